@@ -1,16 +1,21 @@
 #pragma once
-// The return receipt for official documents: one form from what its page shows, at the
-// positions of SetIrat2.dat in the text font, the code (the document number as the code
-// label holds it) in the code font. Every failing step is passed over; the document is always
-// ended. Standing: a DL envelope page, landscape, 55 mm to the right of the form's own places.
-// Lying: the form itself is the page, 165 mm across and 105 mm down.
+// The return receipt for official documents, at the positions of SetIrat2.dat in the text
+// font, the code (the document number) in the code font; without the code font installed the
+// code's digits print in the text font and the user is told so once per print. Every failing
+// step is passed over; the document is always ended. Both feeds print on a landscape DL
+// envelope page: standing 55 mm to the right of the form's own places, lying 20 mm to the
+// right and 3 mm up.
 #include <QString>
 
 #include <array>
+#include <vector>
+
+#include "printing/common/listprint.h"
 
 struct Platform;
 struct SetRekord;
 struct SetIrat2Rekord;
+struct SetTertiRekord;
 
 // What the page of the return receipt for official documents holds for the printer.
 struct IratAdatok {
@@ -25,8 +30,16 @@ struct IratAdatok {
   QString txtIratErtesites, txtIratFelvPosta, txtIratKuldAzonosito;
 };
 
-
 // Both read record 1 of Set.dat into `set` (a saved printer is selected, the default one is
 // left as it is) and of SetIrat2.dat into `irat2`. True when the printer was there to print.
 bool PrintAlloIrat(const IratAdatok& lap, Platform& platform, SetRekord& set, SetIrat2Rekord& irat2);
 bool PrintFekvoIrat(const IratAdatok& lap, Platform& platform, SetRekord& set, SetIrat2Rekord& irat2);
+
+// For the selected rows of the payer list that name a payer record, one form a page in
+// displayed order: the recipient, the document's number (also as the code), kind, attachment
+// and item identifier from the row's records; the return address and the sender from
+// SetTerti.dat (read into `terti`); the notice and the post office from the page.
+PrintResult PrintCsAlloIrat(const std::vector<CsoportSor>& sorok, const IratAdatok& lap, Platform& platform,
+                            SetRekord& set, SetTertiRekord& terti, SetIrat2Rekord& irat2);
+PrintResult PrintCsFekvoIrat(const std::vector<CsoportSor>& sorok, const IratAdatok& lap, Platform& platform,
+                             SetRekord& set, SetTertiRekord& terti, SetIrat2Rekord& irat2);
