@@ -10,6 +10,7 @@
 #include "layouts/fjsetrekord.h"
 #include "layouts/layoutrecords.h"
 #include "payerstore/nevekrekord.h"
+#include "payerstore/sorfizeto.h"
 #include "printing/envelopes/boritekhely.h"
 #include "printing/envelopes/cimkerekordok.h"
 
@@ -18,6 +19,7 @@ struct Allapot {
   NevekRekord Nevek;         // the payer record loaded last
   Kozl3sorRekord Kozl3sor;   // the notice record loaded last
   int32_t AktualisRekord = 0;  // record number of the payer clicked in the list; 0 = none
+  ListaFizeto AktualisSor;     // the row it was clicked in, as the list showed it
   int16_t BeallitasFul = 0;    // tab the settings dialog opens on
   int16_t FelvetelMod = 0;     // payer dialog: 1 new, 2 modify
   QString NevekHiba;           // set at start-up when nevek1.dat cannot be read: no payer writes

@@ -166,8 +166,9 @@ class frmLavindor : public QMainWindow {
   void Timer1_Timer();
   // After the payer files changed (a payer's or the database's deletion, import, conversion):
   // reloads the list and clears the current payer, the pages' payer fields, the label
-  // positions and the selection count, with the single print offered again.
-  void fizetokValtoztak();
+  // positions and the selection count, with the single print offered again. `valtozasUtan`: a
+  // change of this program finished, which a reload that fails says first.
+  void fizetokValtoztak(bool valtozasUtan = false);
   // True when the list's record numbers name the payers the readers of the pair read now. Else
   // the pair changed under the list (an unfinished change was finished or undone meanwhile):
   // the list is read again, the user is told to choose again, and the caller does nothing.

@@ -44,7 +44,7 @@ void frmLavindor::adatbazisMenu() {
 
 AdatcsereAblak frmLavindor::adatcsere() {
   AdatcsereAblak a;
-  a.frissites = [this] { fizetokValtoztak(); };
+  a.frissites = [this] { fizetokValtoztak(true); };
   a.csekkNyomtatas = [this] {
     nyomtatFut_ = true;
     nyomtatasAllapot({});
@@ -65,11 +65,12 @@ AdatcsereAblak frmLavindor::adatcsere() {
   return a;
 }
 
-void frmLavindor::fizetokValtoztak() {
+void frmLavindor::fizetokValtoztak(bool valtozasUtan) {
   allapot_.AktualisRekord = 0;
+  allapot_.AktualisSor = {};
   allapot_.Nevek = NevekRekord{};
   allapot_.Kozl3sor = Kozl3sorRekord{};
-  lista->Beolvas();
+  lista->Beolvas(valtozasUtan);
   // The pages' payer fields, through the row click's own fill with a blank payer.
   lapokKitolt({allapot_.Nevek, allapot_.Kozl3sor, QString(), false});
   // What stays of the composed address lines is only their separators.

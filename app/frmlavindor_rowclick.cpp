@@ -31,7 +31,11 @@ void frmLavindor::ListView1_ItemClick(int sor) {
   if (!listaAParrol()) return;
   // 1. The row's record number (32-bit: record numbers are not cut to 16 bits).
   const double szam = leadingValue(lista->szoveg(sor, 2));
-  if (szam >= 1 && szam <= 2147483647.0) allapot_.AktualisRekord = roundToInt32(szam);
+  if (szam >= 1 && szam <= 2147483647.0) {
+    allapot_.AktualisRekord = roundToInt32(szam);
+    // What the row showed: a change made from it first checks that its record still holds it.
+    allapot_.AktualisSor = {allapot_.AktualisRekord, lista->szoveg(sor, 0), lista->szoveg(sor, 1)};
+  }
   const int32_t aktualis = allapot_.AktualisRekord;
   // 2. The buttons that act on the current payer.
   for (auto* b : {cmdDel, cmdModosit, cmdOsszegek}) b->setEnabled(true);
@@ -77,12 +81,12 @@ void frmLavindor::lapokKitolt(const FizetoKitoltes& f) {
 
 FizetoAllapot frmLavindor::fizetoAllapot() {
   return {allapot_.Nevek, allapot_.Kozl3sor, allapot_.AktualisRekord, allapot_.FelvetelMod, &allapot_.NevekHiba,
-          &allapot_.ListaHiba};
+          &allapot_.ListaHiba, &allapot_.AktualisSor};
 }
 
 FoAblak frmLavindor::foAblak() {
   FoAblak a;
-  a.Beolvas = [this] { lista->Beolvas(); };
+  a.Beolvas = [this] { lista->Beolvas(true); };
   csekkLap->fizetoMezok(a);
   a.setUgyfelGombok = [this](bool be) {
     for (auto* b : {cmdDel, cmdModosit, cmdOsszegek}) b->setEnabled(be);
@@ -91,6 +95,7 @@ FoAblak frmLavindor::foAblak() {
     // The payer's fields only: the amounts and the pages' own boxes stay as they are.
     for (FormPage* p : oldalak_) p->fill({r, k, trimmed(allapot_.Set.FizHat), isTrue(allapot_.Set.FizHatBeolvas)});
   };
+  a.fizetokValtoztak = [this] { fizetokValtoztak(); };
   a.ListView2 = ListView2;
   return a;
 }
@@ -112,7 +117,7 @@ void frmLavindor::cmdDel_Click() {
   if (!listaAParrol()) return;
   // The deletion moves record numbers: its reload is the one after every change of the payer files.
   FoAblak a = foAblak();
-  a.Beolvas = [this] { fizetokValtoztak(); };
+  a.Beolvas = [this] { fizetokValtoztak(true); };
   ::cmdDel_Click(platform_, fizetoAllapot(), a);
 }
 

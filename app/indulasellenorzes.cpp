@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/betutip.h"
 #include "common/platform.h"
@@ -47,6 +49,22 @@ int fajlIrhato(const Platform& p, const QString& nev, int mappaHiba) {
   return van->van ? p.irhato(path) : mappaHiba;
 }
 
+// 0 when an existing record file of the folder opens for writing (none there: 0 too), else
+// EOPNOTSUPP: a file system that creates and renames files but refuses to open an existing one
+// for writing (a desktop's SMB share through gvfs), where no record can be changed in place.
+// Other refusals are the answer of the write check. Opening for writing changes nothing.
+int helybenIrhato(const QString& folder) {
+  for (const QString& nev : {kSetFile, kNevekFile, kKozl3sorFile}) {
+    const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, nev));
+    if (!a || !a->regularis()) continue;
+    FajlEredmeny e;
+    const int fd = regularisNyitas(dataPath(folder, nev), O_WRONLY, &e);
+    if (fd >= 0) ::close(fd);
+    return e.errnum == EOPNOTSUPP ? EOPNOTSUPP : 0;
+  }
+  return 0;
+}
+
 QString felsorolas(const QStringList& mi) {
   QString s = QStringLiteral("Ebben a futásban nem működik:");
   for (const QString& m : mi) s += QStringLiteral("\r\n- ") + m;
@@ -86,6 +104,17 @@ IrasiKorlatok irasiKorlatok(const Platform& p, const QStringList& gyariHibak, bo
     return k;
   }
   QStringList reszek;
+  // Files may be created, renamed and removed (a deletion, an import, an export, a PDF print
+  // work), but none changed in place.
+  if (const int helyben = helybenIrhato(p.folder); helyben != 0) {
+    k.setIrhato = false;
+    reszek << QStringLiteral("A program mappájában (%1) a fájlok nem módosíthatók helyben: %2.\r\n")
+                      .arg(QDir::toNativeSeparators(p.folder), rendszerHiba(helyben)) +
+                  felsorolas({QStringLiteral("az új és a módosított címzettek és az összegek mentése"),
+                              QStringLiteral("a beállítások mentése (a nyomtatványok, a betűtípusok, a címkék és a "
+                                             "boríték képe is)"),
+                              QStringLiteral("új jogcím- és közleményszövegek felvétele")});
+  }
   if (!gyariHibak.isEmpty())
     reszek << QStringLiteral("A program mappájában nem hozhatók létre a nyomtatványok beállításai (%1), ezért a "
                              "nyomtatványok üres beállítással indulnak.")

@@ -18,6 +18,7 @@ struct IrasiKorlatok {
 // What cannot be written in this run, asked through `platform.irhato`. A folder that cannot
 // be written is named with everything that will not work (saving payers, imports, settings,
 // PDF prints) and the layout files of a new installation that could not be created
-// (`gyariHibak`); else a payer pair or a Set.dat that cannot be written. `setSerult`: Set.dat
-// is damaged and was said as such.
+// (`gyariHibak`); so is a folder whose file system opens no existing file for writing (a
+// desktop's SMB share through gvfs), where no record can be changed in place; else a payer pair
+// or a Set.dat that cannot be written. `setSerult`: Set.dat is damaged and was said as such.
 IrasiKorlatok irasiKorlatok(const Platform& platform, const QStringList& gyariHibak, bool setSerult);

@@ -10,9 +10,11 @@
 
 namespace {
 // Opens the lock file of `path` into `fd`, for writing where it can be: a network file system
-// (NFS) locks only a file open for writing. An existing file that this user may not write is
-// opened for reading. Only a regular file is taken, and a link at the name is not followed.
-// Returns why it cannot be opened (empty: opened); `irasra` tells how it was opened.
+// (NFS) locks only a file open for writing. An existing file that this user may not write, or
+// that the file system will not open for writing (a desktop's SMB share through gvfs), is opened
+// for reading, which such a file system locks. Only a regular file is taken, and a link at the
+// name is not followed. Returns why it cannot be opened (empty: opened); `irasra` tells how it
+// was opened.
 QString zarNyitas(const QString& path, int& fd, bool& irasra) {
   const Valasz<FajlAdat> elotte = fajlAdat(path, false);
   if (!elotte) return elotte.hiba().miert();
@@ -22,7 +24,7 @@ QString zarNyitas(const QString& path, int& fd, bool& irasra) {
   // Opening for writing changes nothing in the file: neither its bytes nor its time.
   fd = regularisNyitas(path, O_RDWR | O_CREAT | O_NOFOLLOW, &e);
   irasra = fd >= 0;
-  if (fd < 0 && elotte->van && (e.errnum == EACCES || e.errnum == EROFS))
+  if (fd < 0 && elotte->van && (e.errnum == EACCES || e.errnum == EROFS || e.errnum == EOPNOTSUPP))
     fd = regularisNyitas(path, O_RDONLY | O_NOFOLLOW, &e);
   if (fd >= 0) return {};
   // A link put at the name since the question above.
@@ -62,9 +64,10 @@ PeldanyZar::~PeldanyZar() {
 
 QString PeldanyZar::uzenet() const {
   if (allapot_ == Allapot::ZarHibas)
+    // Said as what it is: no other program need run, but without the lock none could be kept out.
     return QStringLiteral("A(z) %1 zárfájl nem használható: %2.\r\n%3\r\n\r\n"
-                          "Egyszerre csak egy példány dolgozhat ugyanazokkal az adatfájlokkal, ezért ez a példány "
-                          "most kilép, és semmit sem módosít.")
+                          "A program zár nélkül nem indul el ebben a mappában, mert akkor két példánya is "
+                          "módosíthatná ugyanazokat az adatfájlokat. Most kilép, és semmit sem módosít.")
         .arg(kZarFile, miert_, QDir::toNativeSeparators(QDir(folder_).absolutePath()));
   return QStringLiteral("A program már fut ebből a mappából:\r\n%1\r\n\r\n"
                         "Egyszerre csak egy példány dolgozhat ugyanazokkal az adatfájlokkal, ezért ez a példány "

@@ -3,7 +3,10 @@
 // the life of the process. The system releases it when the process ends, however it ends (a
 // crash, a kill, a power loss), so no lock outlives its program; the file itself is never removed
 // or rewritten, and what it holds does not matter. The lock is taken on the file open for
-// writing wherever it can be, as a network file system (NFS) demands, and never through a link.
+// writing wherever it can be, as a network file system (NFS) demands, else on the file open for
+// reading (a desktop's SMB share through gvfs opens no existing file for writing), and never
+// through a link. Some file systems keep a lock to their own computer (sshfs, gvfs): there a
+// program on another computer is not kept out, and the changes check their records themselves.
 #include <QString>
 
 inline const QString kZarFile = QStringLiteral("lavindor.lock");

@@ -98,10 +98,9 @@ int horogNyitott(FajlHivas hivas, int fd, const QString& nev, const QString& ut,
   return nev.isEmpty() ? fajlHorogFd(hivas, fd, hossz, hol) : fajlHorog(hivas, nev, hossz, hol, ut);
 }
 
-// The hook of a call on a path.
-int horogUton(FajlHivas hivas, const QString& path) {
-  qint64 semmi = 0;
-  return fajlHorog(hivas, QFileInfo(path).fileName(), semmi, -1, QFileInfo(path).absoluteFilePath());
+// The hook of a call on a path; `hossz` what the call hands the hook (an opening's flags).
+int horogUton(FajlHivas hivas, const QString& path, qint64 hossz = 0) {
+  return fajlHorog(hivas, QFileInfo(path).fileName(), hossz, -1, QFileInfo(path).absoluteFilePath());
 }
 }  // namespace
 
@@ -199,7 +198,8 @@ int regularisNyitas(const QString& path, int flags, FajlEredmeny* e) {
   int fd = -1;
   const Valasz<FajlAdat> elotte = fajlAdat(path);
   const bool van = elotte && elotte->van;
-  const int horogHiba = !elotte ? 0 : horogUton(!van && (flags & O_CREAT) ? FajlHivas::Letrehozas : FajlHivas::Nyitas, path);
+  const int horogHiba =
+      !elotte ? 0 : horogUton(!van && (flags & O_CREAT) ? FajlHivas::Letrehozas : FajlHivas::Nyitas, path, flags);
   if (!elotte) {
     h = elotte.hiba();
   } else if (van && !elotte->regularis()) {

@@ -173,9 +173,11 @@ void fajlMeretKorlatHibakent();
 // calls). fajlHorogUt() gives the full path during the call, where it is known. Installed for
 // the life of a FajlHorogProba.
 // A question about a file (Lekerdezes), the opening of an existing file (Nyitas) and a lock
-// (Zarolas, whose `hossz` carries the descriptor's open flags, O_ACCMODE and the rest, so that a
-// test can hold a lock to the rules of a network file system) count as reads; a change of
-// permissions (Jogok) as a change.
+// (Zarolas) count as reads; a change of permissions (Jogok) as a change. For an opening (Nyitas,
+// and Letrehozas of a new file) `hossz` carries the open(2) flags, for a lock the descriptor's
+// open flags (O_ACCMODE and the rest), so that a test can hold a file system's rules: a network
+// file system (NFS) that locks only a file open for writing, a desktop's SMB share (gvfs) that
+// refuses to open an existing file for writing.
 enum class FajlHivas {
   Iras, Szinkron, Meretezes, Olvasas, MappaSzinkron, Letrehozas, Atnevezes, Torles, Linkeles,
   Lekerdezes, Nyitas, Zarolas, Jogok,

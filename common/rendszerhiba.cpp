@@ -63,7 +63,9 @@ constexpr Magyar kMagyar[] = {
     {EMEDIUMTYPE, "Nem megfelelő az adathordozó fajtája"},
     {ENOKEY, "A titkosított mappa kulcsa nem érhető el"},
     {ENOBUFS, "Nincs elég pufferterület"},
-    {ENOTCONN, "A hálózati kapcsolat nem él"},
+    // What a disk unplugged or a share gone away (a FUSE mount whose daemon ended) answers.
+    {ENOTCONN, "A meghajtó vagy a hálózati mappa nem érhető el"},
+    {ESHUTDOWN, "A meghajtó vagy a hálózati mappa nem érhető el"},
     {ECONNREFUSED, "A távoli gép elutasította a kapcsolatot"},
     {ECONNRESET, "A távoli gép bontotta a kapcsolatot"},
     {ECONNABORTED, "A kapcsolat megszakadt"},

@@ -110,6 +110,22 @@ using R = NevekRekord;
 // The longest row: a name, an address line of every field whole.
 constexpr size_t kSorHossz = 6 + R::NevWidth + R::IrszWidth + 1 + R::HelysegWidth + 2 + R::CimWidth;
 
+// The bytes a row shows of record `r`: the name into `nev`, the address line into `cim`
+// (postcode as stored, a blank, the settlement trimmed, ", ", the street as stored); their ends.
+std::pair<char*, char*> sorBajtok(const char* r, char* nev, char* cim) {
+  char* v = nev;
+  mezo(v, r + R::NevAt, R::NevWidth, true);
+  char* const nevVege = v;
+  v = cim;
+  mezo(v, r + R::IrszAt, R::IrszWidth, false);
+  *v++ = ' ';
+  mezo(v, r + R::HelysegAt, R::HelysegWidth, true);
+  *v++ = ',';
+  *v++ = ' ';
+  mezo(v, r + R::CimAt, R::CimWidth, false);
+  return {nevVege, v};
+}
+
 // The rows of records [b, e) from `o` on, a block at a time, read by the pair's reader; hely[i]
 // is where row i begins in `adat`. Returns the first record that could not be read (`e` when
 // every one was), with the reason in `hiba` and the file in `fajl`.
@@ -129,18 +145,8 @@ int32_t sorok(FizetoPar& par, int32_t b, int32_t e, char* adat, char* o, uint64_
         ++jo;
     }
     for (int32_t k = 0; k < jo; ++k) {
-      const char* r = blokk.data() + size_t(k) * R::Length;
-      char* v = nev;
-      mezo(v, r + R::NevAt, R::NevWidth, true);
-      const size_t nevHossz = size_t(v - nev);
-      // Postcode as stored, a blank, the settlement trimmed, ", ", the street as stored.
-      v = cim;
-      mezo(v, r + R::IrszAt, R::IrszWidth, false);
-      *v++ = ' ';
-      mezo(v, r + R::HelysegAt, R::HelysegWidth, true);
-      *v++ = ',';
-      *v++ = ' ';
-      mezo(v, r + R::CimAt, R::CimWidth, false);
+      const auto [nevVege, v] = sorBajtok(blokk.data() + size_t(k) * R::Length, nev, cim);
+      const size_t nevHossz = size_t(nevVege - nev);
       char* z = v;
       while (z - cim >= 8 && szo(z - 8) == kSzokozok) z -= 8;
       while (z > cim && z[-1] == ' ') --z;
@@ -389,6 +395,14 @@ QString FizetoTar::cim(int i) const {
   const std::string_view k = cimKulcs(i);
   const int szokoz = get16(k.data() + k.size() - 2);
   return cp1250::decode(k.data(), int(k.size() - 2)) + QString(szokoz, QLatin1Char(' '));
+}
+
+std::pair<QString, QString> FizetoTar::sorSzovegei(const QByteArray& rekord) {
+  char nev[R::NevWidth];
+  char cim[R::IrszWidth + 1 + R::HelysegWidth + 2 + R::CimWidth];
+  QByteArray r = rekord.leftJustified(R::Length, '\0', true);
+  const auto [nevVege, cimVege] = sorBajtok(r.constData(), nev, cim);
+  return {cp1250::decode(nev, int(nevVege - nev)), cp1250::decode(cim, int(cimVege - cim))};
 }
 
 QString FizetoTar::rec(int i, bool padded) const {

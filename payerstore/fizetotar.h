@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <sys/types.h>
 #include <vector>
 
@@ -57,6 +58,8 @@ class FizetoTar {
 
   QString nev(int i) const;
   QString cim(int i) const;
+  // The name and the address line a row shows of the payer record `rekord` (its stored bytes).
+  static std::pair<QString, QString> sorSzovegei(const QByteArray& rekord);
   // Record-number text: padded to six characters or bare.
   QString rec(int i, bool padded) const;
   int32_t rekordSzam(int i) const;

@@ -43,7 +43,7 @@ bool UgyfelTorles(const QString& folder, int32_t n, QString* hiba, const CsereHo
   return csere.megtortent();
 }
 
-std::optional<QString> torlesKerdes(const QString& folder, int32_t n, QString* hiba) {
+std::optional<QString> torlesKerdes(const QString& folder, int32_t n, QString* hiba, QByteArray* rekord) {
   FizetoPar par(folder);
   const Valasz<int32_t> db = par.count();
   if (!db) {
@@ -51,10 +51,13 @@ std::optional<QString> torlesKerdes(const QString& folder, int32_t n, QString* h
     return std::nullopt;
   }
   if (n < 1 || n > *db) return std::nullopt;
-  NevekRekord r;
-  if (!par.nevek(n, r)) {
+  const std::optional<QByteArray> tarolt = par.tartomany(FizetoPar::Nevek, n, 1);
+  if (!tarolt) {
     if (hiba) *hiba = par.hiba();
     return std::nullopt;
   }
+  if (rekord) *rekord = *tarolt;
+  NevekRekord r;
+  decodeRecord(*tarolt, r);
   return QStringLiteral("Biztos mehet \r\n") + trimmed(r.Nev).toUpper() + QStringLiteral("\r\n\r\ntörlése?");
 }

@@ -19,5 +19,6 @@ bool UgyfelTorles(const QString& folder, int32_t n, QString* hiba = nullptr, con
 
 // The confirmation question for deleting payer n, naming the STORED payer (its trimmed name in
 // upper case), or nothing when n is no stored payer or its record cannot be read (`hiba` then
-// says why).
-std::optional<QString> torlesKerdes(const QString& folder, int32_t n, QString* hiba = nullptr);
+// says why). `rekord` gets the bytes of the record read.
+std::optional<QString> torlesKerdes(const QString& folder, int32_t n, QString* hiba = nullptr,
+                                    QByteArray* rekord = nullptr);

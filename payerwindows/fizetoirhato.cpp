@@ -20,3 +20,18 @@ bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QStr
 bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot) {
   return fizetoIrhato(platform, allapot.NevekHiba, allapot.ListaHiba);
 }
+
+bool sorFizetojeMeg(const Platform& platform, const FizetoAllapot& allapot, const FoAblak& ablak,
+                    const QByteArray& rekord) {
+  const ListaFizeto* sor = allapot.Sor;
+  if (!sor || sor->n == 0 || sor->n != allapot.AktualisRekord || sorFizetoje(*sor, rekord)) return true;
+  const QString uzenet =
+      QStringLiteral("A címzettek listája a beolvasása óta megváltozott: a(z) %1. rekordban már nem a listában "
+                     "kiválasztott címzett (%2) áll. Lehet, hogy a program egy másik példánya is dolgozik ebben a "
+                     "mappában.\r\nA program nem írt semmit, és a listát újra beolvasta: válassza ki újra a címzettet.")
+          .arg(sor->n)
+          .arg(sor->nev.trimmed());
+  if (ablak.fizetokValtoztak) ablak.fizetokValtoztak();
+  if (platform.messages) platform.messages->info(uzenet, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
+  return false;
+}

@@ -80,9 +80,9 @@ FizetoLista::FizetoLista(const Platform& platform, QWidget* parent)
   connect(cmdListaRejt, &QPushButton::clicked, this, [this] { cmdListaRejt_Click(); });
 }
 
-void FizetoLista::Beolvas() {
+void FizetoLista::Beolvas(bool valtozasUtan) {
   modell_->beolvas(platform_.folder, true);
-  olvasasUtan();
+  olvasasUtan(valtozasUtan);
 }
 
 // The button reads the same file in the program folder as the load, whatever the current
@@ -97,11 +97,15 @@ void FizetoLista::NevKereses(const QString& text) {
   if (modell_->keres(platform_.folder, text)) olvasasUtan();
 }
 
-void FizetoLista::olvasasUtan() {
+void FizetoLista::olvasasUtan(bool valtozasUtan) {
   const QString hiba = modell_->olvasasiHiba();
   if (olvasasiHiba) *olvasasiHiba = hiba;
+  // A read that fails after a change does not undo it: the change is said to have finished.
+  const QString elotte = valtozasUtan ? QStringLiteral("A változtatás befejeződött, de utána a címzettek listája nem "
+                                                       "olvasható be újra.\r\n")
+                                      : QString();
   if (!hiba.isEmpty() && platform_.messages)
-    platform_.messages->info(hiba, QStringLiteral("Hiba"), MsgIcon::Critical);
+    platform_.messages->info(elotte + hiba, QStringLiteral("Hiba"), MsgIcon::Critical);
 }
 
 void FizetoLista::ListView1_ColumnClick(int oszlop) {

@@ -40,8 +40,9 @@ class FizetoLista : public QWidget {
   // (cleared by a load that read them all), so that no change starts from a list read short.
   QString* olvasasiHiba = nullptr;
 
-  // Reloads the list from nevek1.dat, record numbers padded to six characters.
-  void Beolvas();
+  // Reloads the list from nevek1.dat, record numbers padded to six characters. `valtozasUtan`:
+  // after a change of the payer files that finished, which a read failing now says first.
+  void Beolvas(bool valtozasUtan = false);
   // The same load by the button, record numbers bare.
   void cmdBeolvas_Click();
   // Sorts by the clicked column (0 name, 1 address, 2 record number) in the current order.
@@ -70,7 +71,7 @@ class FizetoLista : public QWidget {
  private:
   void mutatRendezes();
   // After a read of the file: a load that stopped short is said, once a load.
-  void olvasasUtan();
+  void olvasasUtan(bool valtozasUtan = false);
 
   const Platform& platform_;
   ListaModell* modell_;

@@ -9,11 +9,12 @@
 #include <functional>
 
 #include "payerstore/nevekrekord.h"
+#include "payerstore/sorfizeto.h"
 
 class CimValaszto;
 
 struct FoAblak {
-  // Reloads the payer list (the list's Beolvas).
+  // Reloads the payer list (the list's Beolvas) after a change of the payer files finished.
   std::function<void()> Beolvas;
   // The payment-slip page's boxes holding the current payer (the modify dialog starts from them).
   std::function<QString()> txNev, txNev_2, txCim1, txCim2, txIrszam, txBefizAzonosito;
@@ -26,6 +27,9 @@ struct FoAblak {
   // click on its row would (what the user typed into the pages' own boxes stays). They are the
   // records written, so no read that could fail leaves the pages on the payer as it was.
   std::function<void(const NevekRekord&, const Kozl3sorRekord&)> fizetoModositva;
+  // The payer files changed under the list: no payer is current any more, the list is read
+  // again and the pages' payer fields are cleared.
+  std::function<void()> fizetokValtoztak;
   // The address pick list the window placed into its frame frameCimKeres.
   CimValaszto* ListView2 = nullptr;
 };
@@ -43,4 +47,7 @@ struct FizetoAllapot {
   // Why the last load of the list stopped short (a payer could not be read); none or empty:
   // the list holds every payer. No change starts from a list read short.
   const QString* ListaHiba = nullptr;
+  // The list row the current payer was chosen from (the row click sets it); none, or another
+  // record number than AktualisRekord: the payer was not chosen from a row.
+  ListaFizeto* Sor = nullptr;
 };

@@ -314,14 +314,20 @@ bool frmFelvet::modositoMentes() {
   NevekRekord r;
   Kozl3sorRekord k;
   FizetoPar par(folder);
-  if (!par.nevek(n, r) || !par.kozl(n, k)) {
+  const std::optional<QByteArray> tarolt = par.tartomany(FizetoPar::Nevek, n, 1);
+  if (!tarolt || !par.kozl(n, k)) {
     hiba(QStringLiteral("A címzett módosítása nem menthető.\r\n") + par.hiba());
     return false;
   }
+  // Another payer at the row's number by now: nothing is written (the boxes keep what was typed).
+  if (!sorFizetojeMeg(platform_, allapot_, ablak_, *tarolt)) return false;
+  decodeRecord(*tarolt, r);
   dialogusMezok(*this, r, k);
   if (!mentes(n, r, k, false)) return false;
   allapot_.Nevek = r;
   allapot_.Kozl3sor = k;
+  // The row now shows the payer as saved.
+  if (allapot_.Sor && allapot_.Sor->n == n) *allapot_.Sor = listaFizeto(n, encodeRecord(r));
   if (ablak_.setOsszegLista) ablak_.setOsszegLista(osszegLista(r));
   return true;
 }

@@ -149,11 +149,19 @@ std::optional<NevekRekord> frmOsszegek::modosit(const std::function<bool(NevekRe
   NevekRekord r;
   {
     FizetoPar par(platform_.folder);
-    if (!par.nevek(n, r)) {
+    const std::optional<QByteArray> tarolt = par.tartomany(FizetoPar::Nevek, n, 1);
+    if (!tarolt) {
       platform_.messages->info(QStringLiteral("Az összeg nem menthető.\r\n") + par.hiba(), QStringLiteral("Hiba"),
                                MsgIcon::Critical);
       return std::nullopt;
     }
+    // Another payer at the row's number by now: nothing is written, and the dialog of a payer
+    // no longer current closes.
+    if (!sorFizetojeMeg(platform_, allapot_, ablak_, *tarolt)) {
+      accept();
+      return std::nullopt;
+    }
+    decodeRecord(*tarolt, r);
   }
   if (!change(r)) return std::nullopt;
   RecordFile f(platform_.folder, kNevekFile, NevekRekord::Length);

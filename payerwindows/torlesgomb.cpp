@@ -12,7 +12,8 @@ bool cmdDel_Click(const Platform& platform, FizetoAllapot allapot, const FoAblak
   };
   if (!fizetoIrhato(platform, allapot)) return false;
   QString olvasas;
-  const std::optional<QString> kerdes = torlesKerdes(platform.folder, allapot.AktualisRekord, &olvasas);
+  QByteArray tarolt;
+  const std::optional<QString> kerdes = torlesKerdes(platform.folder, allapot.AktualisRekord, &olvasas, &tarolt);
   if (!olvasas.isEmpty()) {
     platform.messages->info(QStringLiteral("A címzett nem törölhető.\r\n") + olvasas, QStringLiteral("Hiba"),
                             MsgIcon::Critical);
@@ -26,6 +27,8 @@ bool cmdDel_Click(const Platform& platform, FizetoAllapot allapot, const FoAblak
                             MsgIcon::Exclamation);
     return false;
   }
+  // Another payer at the row's number by now: none is asked about, none deleted.
+  if (!sorFizetojeMeg(platform, allapot, ablak, tarolt)) return false;
   if (!platform.messages->ask(*kerdes, kTorlesCim)) return false;
   gombok(false);
   QString hiba;

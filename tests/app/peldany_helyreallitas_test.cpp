@@ -58,9 +58,9 @@ TEST(PeldanyZarTest, OneProgramPerFolderAndAStaleLockIsTakenOver) {
 }
 
 // Another program on the folder: the lock's state as its exit code (-1: it did not end so).
-// `nfs`: it locks by the rule of a network file system.
-int masikProgram(const TempFolder& f, std::optional<int> megolve = std::nullopt, bool nfs = false) {
-  const int st = gyerekFuttatas(ZARGYEREK, {f.path(), megolve ? "tart" : "", nfs ? "nfs" : ""}, megolve);
+// `szabaly`: the file system's rule it holds to, "nfs" or "gvfs" (zargyerek.cpp).
+int masikProgram(const TempFolder& f, std::optional<int> megolve = std::nullopt, const char* szabaly = "") {
+  const int st = gyerekFuttatas(ZARGYEREK, {f.path(), megolve ? "tart" : "", szabaly}, megolve);
   return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
@@ -121,6 +121,10 @@ TEST(PeldanyZarTest, AnUnusableLockInAWritableFolderRefusesTheStart) {
                                             .arg(QString::fromUtf8(e.miert))))
         << zar.uzenet().toStdString();
     EXPECT_FALSE(zar.uzenet().contains(QString::fromLatin1(std::strerror(e.angol)), Qt::CaseInsensitive));
+    // That the lock cannot be used is said, not that another program runs.
+    EXPECT_TRUE(zar.uzenet().endsWith(QString::fromUtf8(
+        "A program zár nélkül nem indul el ebben a mappában, mert akkor két példánya is módosíthatná ugyanazokat "
+        "az adatfájlokat. Most kilép, és semmit sem módosít.")));
     EXPECT_EQ(f.entries(), elotte);  // nothing created through the link
     if (f.exists("masik")) {
       EXPECT_EQ(f.bytes("masik"), "mas");
@@ -183,10 +187,10 @@ TEST(PeldanyZarTest, UnderTheNetworkLockRuleAStartLocksAndASecondIsRefused) {
     const PeldanyZar masodik(f.path());
     EXPECT_EQ(masodik.allapot(), PeldanyZar::Allapot::MasikFut);
     EXPECT_TRUE(masodik.uzenet().startsWith(QString::fromUtf8("A program már fut ebből a mappából:\r\n")));
-    EXPECT_EQ(masikProgram(f, std::nullopt, true), int(PeldanyZar::Allapot::MasikFut));
+    EXPECT_EQ(masikProgram(f, std::nullopt, "nfs"), int(PeldanyZar::Allapot::MasikFut));
     EXPECT_EQ(masikProgram(f), int(PeldanyZar::Allapot::MasikFut));
   }
-  EXPECT_EQ(masikProgram(f, std::nullopt, true), int(PeldanyZar::Allapot::Zarolva));
+  EXPECT_EQ(masikProgram(f, std::nullopt, "nfs"), int(PeldanyZar::Allapot::Zarolva));
   // A folder this user may not write, with and without a lock file: it runs without a lock. Root
   // writes anything: there the lock is taken in a child that is another user.
   for (const bool van : {false, true}) {
@@ -333,6 +337,47 @@ TEST_F(IndulasHelyreallitas, ANewPayerFileWithoutItsNoticeFileIsUndoneAndSaidOnc
   w.reset();
   auto w2 = indit();
   EXPECT_EQ(uzenetek.shown.size(), 1u);
+}
+
+// An SMB share opened through the desktop (gvfs) opens no existing file for writing, though it
+// creates, reads and renames files: every start runs (the lock on the file open for reading), a
+// second program beside one is refused, and the start says once what cannot be changed in place.
+// Where no lock can be taken at all (a network file system's rule besides), the start is refused
+// with the reason, not as if another program ran.
+TEST_F(IndulasHelyreallitas, OnAShareThatOpensNoFileForWritingEveryStartRuns) {
+  {
+    const FajlHorogProba gvfs(gvfsSzabaly());
+    for (const char* inditas : {"the first start", "the start after a normal exit"}) {
+      SCOPED_TRACE(inditas);
+      uzenetek.shown.clear();
+      const PeldanyZar zar(folder.path());
+      ASSERT_EQ(zar.allapot(), PeldanyZar::Allapot::Zarolva) << zar.uzenet().toStdString();
+      EXPECT_EQ(masikProgram(folder, std::nullopt, "gvfs"), int(PeldanyZar::Allapot::MasikFut));
+      auto w = indit();
+      ASSERT_EQ(uzenetek.shown.size(), 1u);
+      EXPECT_EQ(uzenetek.shown[0].text,
+                QString::fromUtf8("A program mappájában (%1) a fájlok nem módosíthatók helyben: A fájlrendszer nem "
+                                  "támogatja ezt a műveletet.\r\nEbben a futásban nem működik:\r\n"
+                                  "- az új és a módosított címzettek és az összegek mentése\r\n"
+                                  "- a beállítások mentése (a nyomtatványok, a betűtípusok, a címkék és a boríték "
+                                  "képe is)\r\n"
+                                  "- új jogcím- és közleményszövegek felvétele")
+                    .arg(folder.path()));
+      w->close();
+    }
+  }
+  const FajlHorog gvfs = gvfsSzabaly(), nfs = nfsZarSzabaly();
+  const FajlHorogProba mindketto([&](FajlHivas h, const QString& f, qint64& j, qint64 at) {
+    const int e = gvfs(h, f, j, at);
+    return e ? e : nfs(h, f, j, at);
+  });
+  const PeldanyZar zar(folder.path());
+  EXPECT_EQ(zar.allapot(), PeldanyZar::Allapot::ZarHibas);
+  EXPECT_TRUE(zar.uzenet().startsWith(
+      QString::fromUtf8("A(z) lavindor.lock zárfájl nem használható: csak olvasásra nyitható meg, és így nem "
+                        "zárolható")))
+      << zar.uzenet().toStdString();
+  EXPECT_FALSE(zar.uzenet().contains(QString::fromUtf8("Egyszerre csak egy példány")));
 }
 
 template <class R>

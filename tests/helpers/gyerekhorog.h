@@ -33,3 +33,11 @@ inline FajlHorog nfsZarSzabaly() {
     return h == FajlHivas::Zarolas && (jelzok & O_ACCMODE) == O_RDONLY ? EBADF : 0;
   };
 }
+
+// The rule of an SMB share opened through the desktop (gvfs), as a file hook: an existing file
+// does not open for writing (EOPNOTSUPP); creating, reading and renaming files work.
+inline FajlHorog gvfsSzabaly() {
+  return [](FajlHivas h, const QString&, qint64& jelzok, qint64) {
+    return h == FajlHivas::Nyitas && (jelzok & O_ACCMODE) != O_RDONLY ? EOPNOTSUPP : 0;
+  };
+}

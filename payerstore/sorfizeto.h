@@ -1,0 +1,21 @@
+#pragma once
+// What a row of the payer list showed of its payer, and the check a change made from that row
+// runs before it writes. Where the folder's lock does not reach between computers (sshfs, a
+// desktop's SMB share through gvfs), another program may change the payer files under a list
+// read earlier: after its deletion every later payer moves one record number down, and a row's
+// record number names another payer.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+struct ListaFizeto {
+  int32_t n = 0;     // the row's record number; 0: no row
+  QString nev, cim;  // the name and the address line the row showed
+};
+
+// The row the list shows of the payer record `rekord` (its stored bytes) under number n.
+ListaFizeto listaFizeto(int32_t n, const QByteArray& rekord);
+// Whether `rekord`, the bytes of record `sor.n` as the file holds them now, is still the payer
+// the row showed: the same name and address line.
+bool sorFizetoje(const ListaFizeto& sor, const QByteArray& rekord);
