@@ -61,15 +61,16 @@ TEST_F(AblakTest, AChangeFromAStaleRowWritesNothingIntoAnotherPayer) {
     uzenetek.shown.clear();
     w->ListView1_ItemClick(3);  // the row of payer 4, from the list read before
     valtoztat(*w);
-    EXPECT_EQ(folder.bytes(kNevekFile), nevek);
-    EXPECT_EQ(folder.bytes(kKozl3sorFile), kozl);
+    EXPECT_TRUE(folder.bytes(kNevekFile) == nevek);
+    EXPECT_TRUE(folder.bytes(kKozl3sorFile) == kozl);
     ASSERT_FALSE(uzenetek.shown.empty());
-    EXPECT_EQ(uzenetek.shown.back().text,
+    EXPECT_EQ(uzenetek.shown.back().text.toStdString(),
               QStringLiteral("A címzettek listája a beolvasása óta megváltozott: a(z) 4. rekordban már nem a listában "
                              "kiválasztott címzett (%1) áll. Lehet, hogy a program egy másik példánya is dolgozik "
                              "ebben a mappában.\r\nA program nem írt semmit, és a listát újra beolvasta: válassza ki "
                              "újra a címzettet.")
-                  .arg(trimmed(parFizeto(4).Nev)));
+                  .arg(trimmed(parFizeto(4).Nev))
+                  .toStdString());
     EXPECT_EQ(w->lista->sorokSzama(), 4);
     EXPECT_EQ(w->aktualisRekord(), 0);
   }
@@ -82,6 +83,6 @@ TEST_F(AblakTest, AChangeFromAStaleRowWritesNothingIntoAnotherPayer) {
   osszegRogzites(*w);
   NevekRekord r;
   decodeRecord(folder.bytes(kNevekFile).mid(3 * NevekRekord::Length), r);
-  EXPECT_EQ(trimmed(r.Nev), trimmed(parFizeto(5).Nev) + QStringLiteral(" Jr. Jr."));
+  EXPECT_EQ(trimmed(r.Nev).toStdString(), (trimmed(parFizeto(5).Nev) + QStringLiteral(" Jr. Jr.")).toStdString());
   EXPECT_EQ(r.Osszegek[1], 1500);  // the first empty slot
 }
