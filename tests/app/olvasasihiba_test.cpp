@@ -4,9 +4,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <functional>
-
 #include "ablakfixture.h"
 #include "layouts/elsoinditas.h"
 #include "layouts/layoutrecords.h"
@@ -198,50 +195,38 @@ TEST_F(Olvashatatlan, AModifyWhoseReadingBackFailsShowsAndPrintsTheSavedPayer) {
   EXPECT_FALSE(nyomott.contains(QStringLiteral("Ügyfél %1").arg(n)));
 }
 
-// A disk unplugged (or a share gone) right after a change: the change stands and the message
-// says it finished, naming the reason as fits a disk and a share alike.
+// A disk unplugged (or a share gone) right after a change: the message says the change finished,
+// naming the reason as fits a disk and a share alike.
 TEST_F(Olvashatatlan, AReadFailingAfterAChangeSaysTheChangeFinished) {
   TempFolder figyelt;
   setFajl([&](SetRekord& s) {
     s.AutBeolvas = 1;
-    s.AutBeolvasFelulir = 0;
-    s.AutoPrint = 0;
+    s.AutBeolvasFelulir = s.AutoPrint = 0;
     s.AutBeolvasMappa = figyelt.path();
   });
-  const std::pair<const char*, std::function<void(frmLavindor&)>> esetek[] = {
-      {"a deletion",
-       [](frmLavindor& w) {
-         w.ListView1_ItemClick(0);
-         w.cmdDel_Click();
-       }},
-      {"an automatic import",
-       [&](frmLavindor& w) {
-         figyelt.put("x.csv", "Új;;;;;;1\r\n");
-         w.Timer1_Timer();
-         w.Timer1_Timer();
-       }},
-  };
-  for (const auto& [mi, valtoztat] : esetek) {
-    SCOPED_TRACE(mi);
+  for (const bool import : {false, true}) {
     auto w = indit();
     uzenetek.shown.clear();
     bool csere = false;  // the new payer file is in place
     const FajlHorogProba kihuzva([&](FajlHivas h, const QString& nev, qint64& hossz, qint64 at) {
-      if (h == FajlHivas::Atnevezes && nev == kNevekFile) csere = true;
-      return csere && h == FajlHivas::Olvasas && nev == kNevekFile && at <= rekord(11) && rekord(11) < at + hossz
-                 ? ENOTCONN
-                 : 0;
+      csere = csere || (h == FajlHivas::Atnevezes && nev == kNevekFile);
+      return csere && h == FajlHivas::Olvasas && nev == kNevekFile && at + hossz > rekord(11) ? ENOTCONN : 0;
     });
-    valtoztat(*w);
-    const auto it = std::find_if(uzenetek.shown.begin(), uzenetek.shown.end(),
-                                 [](const auto& m) { return m.title == QStringLiteral("Hiba"); });
-    ASSERT_NE(it, uzenetek.shown.end());
-    EXPECT_TRUE(it->text.startsWith(
+    if (import) {
+      figyelt.put("x.csv", "Új;;;;;;1\r\n");
+      w->Timer1_Timer();
+      w->Timer1_Timer();
+    } else {
+      w->ListView1_ItemClick(0);
+      w->cmdDel_Click();
+    }
+    ASSERT_GE(uzenetek.shown.size(), 2u) << import;
+    EXPECT_TRUE(uzenetek.shown[import ? 0 : 1].text.startsWith(
         QStringLiteral("A változtatás befejeződött, de utána a címzettek listája nem olvasható be újra.\r\n"
                        "A(z) nevek1.dat fájl nem olvasható: A meghajtó vagy a hálózati mappa nem érhető el.\r\n"
                        "A címzettek listája csak az első 10 címzettet mutatja")))
-        << it->text.toStdString();
-    EXPECT_NE(folder.bytes(kNevekFile), nevek);  // the change stands
+        << import;
+    EXPECT_NE(folder.bytes(kNevekFile).size(), nevek.size());  // the change stands
     folder.put(kNevekFile, nevek);
     folder.put(kKozl3sorFile, kozl);
   }

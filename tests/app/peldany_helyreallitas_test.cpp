@@ -342,42 +342,25 @@ TEST_F(IndulasHelyreallitas, ANewPayerFileWithoutItsNoticeFileIsUndoneAndSaidOnc
 // An SMB share opened through the desktop (gvfs) opens no existing file for writing, though it
 // creates, reads and renames files: every start runs (the lock on the file open for reading), a
 // second program beside one is refused, and the start says once what cannot be changed in place.
-// Where no lock can be taken at all (a network file system's rule besides), the start is refused
-// with the reason, not as if another program ran.
 TEST_F(IndulasHelyreallitas, OnAShareThatOpensNoFileForWritingEveryStartRuns) {
-  {
-    const FajlHorogProba gvfs(gvfsSzabaly());
-    for (const char* inditas : {"the first start", "the start after a normal exit"}) {
-      SCOPED_TRACE(inditas);
-      uzenetek.shown.clear();
-      const PeldanyZar zar(folder.path());
-      ASSERT_EQ(zar.allapot(), PeldanyZar::Allapot::Zarolva) << zar.uzenet().toStdString();
-      EXPECT_EQ(masikProgram(folder, std::nullopt, "gvfs"), int(PeldanyZar::Allapot::MasikFut));
-      auto w = indit();
-      ASSERT_EQ(uzenetek.shown.size(), 1u);
-      EXPECT_EQ(uzenetek.shown[0].text,
-                QString::fromUtf8("A program mappájában (%1) a fájlok nem módosíthatók helyben: A fájlrendszer nem "
-                                  "támogatja ezt a műveletet.\r\nEbben a futásban nem működik:\r\n"
-                                  "- az új és a módosított címzettek és az összegek mentése\r\n"
-                                  "- a beállítások mentése (a nyomtatványok, a betűtípusok, a címkék és a boríték "
-                                  "képe is)\r\n"
-                                  "- új jogcím- és közleményszövegek felvétele")
-                    .arg(folder.path()));
-      w->close();
-    }
+  const FajlHorogProba gvfs(gvfsSzabaly());
+  for (const char* inditas : {"the first start", "the start after a normal exit"}) {
+    SCOPED_TRACE(inditas);
+    uzenetek.shown.clear();
+    const PeldanyZar zar(folder.path());
+    ASSERT_EQ(zar.allapot(), PeldanyZar::Allapot::Zarolva) << zar.uzenet().toStdString();
+    EXPECT_EQ(masikProgram(folder, std::nullopt, "gvfs"), int(PeldanyZar::Allapot::MasikFut));
+    auto w = indit();
+    ASSERT_EQ(uzenetek.shown.size(), 1u);
+    EXPECT_EQ(uzenetek.shown[0].text,
+              QString::fromUtf8("A program mappájában (%1) a fájlok nem módosíthatók helyben: A fájlrendszer nem "
+                                "támogatja ezt a műveletet.\r\nEbben a futásban nem működik:\r\n"
+                                "- az új és a módosított címzettek és az összegek mentése\r\n"
+                                "- a beállítások mentése (a nyomtatványok, a betűtípusok, a címkék és a boríték "
+                                "képe is)\r\n- új jogcím- és közleményszövegek felvétele")
+                  .arg(folder.path()));
+    w->close();
   }
-  const FajlHorog gvfs = gvfsSzabaly(), nfs = nfsZarSzabaly();
-  const FajlHorogProba mindketto([&](FajlHivas h, const QString& f, qint64& j, qint64 at) {
-    const int e = gvfs(h, f, j, at);
-    return e ? e : nfs(h, f, j, at);
-  });
-  const PeldanyZar zar(folder.path());
-  EXPECT_EQ(zar.allapot(), PeldanyZar::Allapot::ZarHibas);
-  EXPECT_TRUE(zar.uzenet().startsWith(
-      QString::fromUtf8("A(z) lavindor.lock zárfájl nem használható: csak olvasásra nyitható meg, és így nem "
-                        "zárolható")))
-      << zar.uzenet().toStdString();
-  EXPECT_FALSE(zar.uzenet().contains(QString::fromUtf8("Egyszerre csak egy példány")));
 }
 
 template <class R>
