@@ -5,8 +5,9 @@
 // or rewritten, and what it holds does not matter. The lock is taken on the file open for
 // writing wherever it can be, as a network file system (NFS) demands, else on the file open for
 // reading (a desktop's SMB share through gvfs opens no existing file for writing), and never
-// through a link. Some file systems keep a lock to their own computer (sshfs, gvfs): there a
-// program on another computer is not kept out, and the changes check their records themselves.
+// through a link. Some file systems keep a lock to their own computer (sshfs, gvfs): a program
+// on another computer is not kept out there, so a change made from a list row checks its record
+// first (payerstore/sorfizeto.h).
 #include <QString>
 
 inline const QString kZarFile = QStringLiteral("lavindor.lock");

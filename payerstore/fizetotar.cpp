@@ -400,7 +400,7 @@ QString FizetoTar::cim(int i) const {
 std::pair<QString, QString> FizetoTar::sorSzovegei(const QByteArray& rekord) {
   char nev[R::NevWidth];
   char cim[R::IrszWidth + 1 + R::HelysegWidth + 2 + R::CimWidth];
-  QByteArray r = rekord.leftJustified(R::Length, '\0', true);
+  const QByteArray r = rekord.leftJustified(R::Length, '\0', true);
   const auto [nevVege, cimVege] = sorBajtok(r.constData(), nev, cim);
   return {cp1250::decode(nev, int(nevVege - nev)), cp1250::decode(cim, int(cimVege - cim))};
 }

@@ -22,9 +22,9 @@ bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot) {
 }
 
 bool sorFizetojeMeg(const Platform& platform, const FizetoAllapot& allapot, const FoAblak& ablak,
-                    const QByteArray& rekord) {
+                    const QByteArray* rekord) {
   const ListaFizeto* sor = allapot.Sor;
-  if (!sor || sor->n == 0 || sor->n != allapot.AktualisRekord || sorFizetoje(*sor, rekord)) return true;
+  if (!sor || sor->n == 0 || sor->n != allapot.AktualisRekord || (rekord && sorFizetoje(*sor, *rekord))) return true;
   const QString uzenet =
       QStringLiteral("A címzettek listája a beolvasása óta megváltozott: a(z) %1. rekordban már nem a listában "
                      "kiválasztott címzett (%2) áll. Lehet, hogy a program egy másik példánya is dolgozik ebben a "

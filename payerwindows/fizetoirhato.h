@@ -14,9 +14,9 @@ bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QStr
 bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot);
 
 // Before a change made from the current payer's row (the amounts, a modify, a deletion), with
-// `rekord` the bytes of record AktualisRekord as read for the change: true when it still holds
-// the payer the row showed, or when the current payer was not chosen from a row. Otherwise the
-// change writes nothing: this says that the list changed since it was read, has it read again
-// (FoAblak::fizetokValtoztak) and returns false.
+// `rekord` the bytes of record AktualisRekord as read for the change (none: the file ends before
+// it): true when it still holds the payer the row showed, or when the current payer was not
+// chosen from a row. Otherwise the change writes nothing: this says that the list changed since
+// it was read, has it read again (FoAblak::fizetokValtoztak) and returns false.
 bool sorFizetojeMeg(const Platform& platform, const FizetoAllapot& allapot, const FoAblak& ablak,
-                    const QByteArray& rekord);
+                    const QByteArray* rekord);

@@ -248,6 +248,8 @@ void frmFelvet::cmdRogzites_Click() {
     // A payer must be current and still stored: a modify never writes anywhere else.
     const Valasz<bool> van = letezoFizeto(platform_.folder, allapot_.AktualisRekord);
     if (!van) return hiba(van.hiba().nemOlvashato(kNevekFile) + QStringLiteral("\r\nA címzett módosítása nem menthető."));
+    // The row's payer is no longer in the file: the list changed since it was read.
+    if (!*van && !sorFizetojeMeg(platform_, allapot_, ablak_, nullptr)) return;
     if (!*van)
       return hiba(QStringLiteral("Nincs kiválasztott címzett, nincs mit módosítani.\r\n"
                                  "Kattintson a címzettre a listában!"));
@@ -320,7 +322,7 @@ bool frmFelvet::modositoMentes() {
     return false;
   }
   // Another payer at the row's number by now: nothing is written (the boxes keep what was typed).
-  if (!sorFizetojeMeg(platform_, allapot_, ablak_, *tarolt)) return false;
+  if (!sorFizetojeMeg(platform_, allapot_, ablak_, &*tarolt)) return false;
   decodeRecord(*tarolt, r);
   dialogusMezok(*this, r, k);
   if (!mentes(n, r, k, false)) return false;

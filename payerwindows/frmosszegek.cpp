@@ -90,6 +90,11 @@ int32_t frmOsszegek::aktualis(bool uzenettel) {
     if (uzenettel) platform_.messages->info(van.hiba().nemOlvashato(kNevekFile), QStringLiteral("Hiba"), MsgIcon::Critical);
     return 0;
   }
+  // The row's payer is no longer in the file: the list changed since it was read.
+  if (uzenettel && !sorFizetojeMeg(platform_, allapot_, ablak_, nullptr)) {
+    accept();
+    return 0;
+  }
   if (uzenettel)
     platform_.messages->info(QStringLiteral("Nincs kiválasztott ügyfél!\r\nElőbb kattintson az ügyfélre a listában."),
                              kFigyelem, MsgIcon::Exclamation);
@@ -157,7 +162,7 @@ std::optional<NevekRekord> frmOsszegek::modosit(const std::function<bool(NevekRe
     }
     // Another payer at the row's number by now: nothing is written, and the dialog of a payer
     // no longer current closes.
-    if (!sorFizetojeMeg(platform_, allapot_, ablak_, *tarolt)) {
+    if (!sorFizetojeMeg(platform_, allapot_, ablak_, &*tarolt)) {
       accept();
       return std::nullopt;
     }

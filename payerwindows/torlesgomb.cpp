@@ -19,6 +19,8 @@ bool cmdDel_Click(const Platform& platform, FizetoAllapot allapot, const FoAblak
                             MsgIcon::Critical);
     return false;
   }
+  // Another payer at the row's number by now, or none: none is asked about, none deleted.
+  if (!sorFizetojeMeg(platform, allapot, ablak, kerdes ? &tarolt : nullptr)) return false;
   if (!kerdes) {
     // The current payer is gone (the file changed since the click): nothing to delete.
     allapot.AktualisRekord = 0;
@@ -27,8 +29,6 @@ bool cmdDel_Click(const Platform& platform, FizetoAllapot allapot, const FoAblak
                             MsgIcon::Exclamation);
     return false;
   }
-  // Another payer at the row's number by now: none is asked about, none deleted.
-  if (!sorFizetojeMeg(platform, allapot, ablak, tarolt)) return false;
   if (!platform.messages->ask(*kerdes, kTorlesCim)) return false;
   gombok(false);
   QString hiba;

@@ -65,8 +65,10 @@ TEST_F(AblakTest, AChangeFromAStaleRowWritesNothingIntoAnotherPayer) {
       {"the modify", modositas},
       {"the deletion", [](frmLavindor& w) { w.cmdDel_Click(); }},
   };
-  for (const auto& [mi, valtoztat] : esetek) {
-    SCOPED_TRACE(mi);
+  for (int i = 0; i < 6; ++i) {
+    const auto& [mi, valtoztat] = esetek[i / 2];
+    const int sor = 3 + i % 2;  // payer 4's row, payer 5's (beyond the file now)
+    SCOPED_TRACE(mi + std::to_string(sor));
     folder.put(kNevekFile, parNevek(5));
     folder.put(kKozl3sorFile, parKozlemenyek(5));
     auto w = indit();
@@ -77,14 +79,17 @@ TEST_F(AblakTest, AChangeFromAStaleRowWritesNothingIntoAnotherPayer) {
       masik.cmdDel_Click();
     }
     uzenetek.shown.clear();
-    w->ListView1_ItemClick(3);  // payer 4's row of the list read before
+    w->ListView1_ItemClick(sor);  // a row of the list read before
     valtoztat(*w);
     EXPECT_TRUE(folder.bytes(kNevekFile) == parNevek(5).mid(NevekRekord::Length));
     EXPECT_TRUE(folder.bytes(kKozl3sorFile) == parKozlemenyek(5).mid(Kozl3sorRekord::Length));
     ASSERT_FALSE(uzenetek.shown.empty());
-    EXPECT_TRUE(uzenetek.shown.back().text.startsWith(QStringLiteral(
-        "A címzettek listája a beolvasása óta megváltozott: a(z) 4. rekordban már nem a listában kiválasztott "
-        "címzett (Ügyfél 4) áll. Lehet, hogy a program egy másik példánya is dolgozik ebben a mappában.")));
+    EXPECT_TRUE(uzenetek.shown.back().text.startsWith(
+        QStringLiteral("A címzettek listája a beolvasása óta megváltozott: a(z) %1. rekordban már nem a listában "
+                       "kiválasztott címzett (Ügyfél %1) áll. Lehet, hogy a program egy másik példánya is dolgozik "
+                       "ebben a mappában.")
+            .arg(sor + 1)))
+        << uzenetek.shown.back().text.toStdString();
     EXPECT_EQ(w->lista->sorokSzama(), 4);  // read again
   }
   // A row read afresh is changed, twice in a row: the row follows the payer it saved.
