@@ -1,6 +1,7 @@
 #include "common/qtprinter.h"
 
 #include <cerrno>
+#include <cmath>
 
 #include <QDateTime>
 #include <QDir>
@@ -110,9 +111,14 @@ double QtPrinter::lineHeightMm(const QString& font, double size, bool bold) cons
   return fm.lineSpacing() * kMmPerInch / kMeasureDpi;
 }
 
-bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device) {
+bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device, const LapBeallito& beallit) {
   if (doc.pages.empty()) return true;
-  device.setPageLayout(layoutOf(doc.pages.front()));
+  auto lap = [&](const PrintedPage& page) {
+    if (beallit) return beallit(page);
+    device.setPageLayout(layoutOf(page));
+    return true;
+  };
+  if (!lap(doc.pages.front())) return false;
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double pxPerMm = device.logicalDpiX() / kMmPerInch;
@@ -120,7 +126,10 @@ bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device) {
   bool first = true;
   for (const PrintedPage& page : doc.pages) {
     if (!first) {
-      device.setPageLayout(layoutOf(page));
+      if (!lap(page)) {
+        painter.end();
+        return false;
+      }
       device.newPage();
     }
     first = false;
@@ -136,6 +145,28 @@ bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device) {
     }
   }
   return painter.end();
+}
+
+bool nyomtatoLap(QPrinter& printer, const PrintedPage& page) {
+  const QPageLayout kert = layoutOf(page);
+  const QSizeF papir = kert.pageSize().size(QPageSize::Millimeter);
+  const QPrinterInfo info(printer);
+  bool van = info.supportsCustomPageSizes();
+  for (const QPageSize& s : info.supportedPageSizes()) {
+    const QSizeF m = s.size(QPageSize::Millimeter);
+    van = van || (std::abs(m.width() - papir.width()) < 1 && std::abs(m.height() - papir.height()) < 1);
+  }
+  if (!van) return false;
+  // The driver's unprintable margins of that paper, as the page is turned; rounded up to a
+  // hundredth of a millimetre, so that the conversions of the layout never bring them below.
+  printer.setPageSize(kert.pageSize());
+  printer.setPageOrientation(kert.orientation());
+  QPageLayout l = printer.pageLayout();
+  l.setUnits(QPageLayout::Millimeter);
+  const QMarginsF m = l.minimumMargins();
+  auto fel = [](double v) { return std::ceil(v * 100 - 1e-6) / 100; };
+  const QMarginsF szel(fel(m.left()), fel(m.top()), fel(m.right()), fel(m.bottom()));
+  return printer.setPageLayout(QPageLayout(kert.pageSize(), kert.orientation(), szel, QPageLayout::Millimeter));
 }
 
 Valasz<QString> QtPrinter::nextPdfPath() const {
@@ -267,9 +298,19 @@ void QtPrinter::send(const PrintedDocument& doc, int index) {
   // A stopped queue (stopped by hand, or by CUPS after a failing job) would take the job and
   // hold it without a word; the print fails now instead, under the form's error class.
   if (info.state() == QPrinter::Error) throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató le van állítva").arg(name));
+  // The painter's origin is the corner of the printable area.
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setFullPage(true);
+  printer.setFullPage(false);
   printer.setDocName(QStringLiteral("Lavindor"));
-  if (!renderDocument(doc, printer) || printer.printerState() == QPrinter::Error)
+  // Every page's paper is asked for before anything is drawn: a paper the driver does not take
+  // fails the document instead of printing it on the driver's own paper.
+  for (const PrintedPage& page : doc.pages)
+    if (!nyomtatoLap(printer, page)) {
+      const QSizeF papir = layoutOf(page).pageSize().size(QPageSize::Millimeter);
+      throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató nem fogad %2 x %3 mm-es papírt")
+                             .arg(name, QString::number(qRound(papir.width())), QString::number(qRound(papir.height()))));
+    }
+  const LapBeallito beallit = [&printer](const PrintedPage& page) { return nyomtatoLap(printer, page); };
+  if (!renderDocument(doc, printer, beallit) || printer.printerState() == QPrinter::Error)
     throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató nem fogadta a dokumentumot").arg(name));
 }

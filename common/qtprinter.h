@@ -3,16 +3,21 @@
 // one printer "PDF", which writes each document as a PDF file into the folder "Nyomtatas" of
 // the program folder. Windows font names map onto the metric-compatible Liberation fonts.
 // Measures come from the font's metrics at 1200 dpi without hinting; a document is kept page
-// by page until its end and only then rendered, each page with its own size and orientation
-// and no margins. The printer list and the default are read once, at construction.
+// by page until its end and only then rendered, each page with its own size and orientation;
+// on a system printer positions are measured from the corner of the area its driver prints
+// on, on "PDF" from the paper's corner. The printer list and the default are read once, at
+// construction.
 #include <QString>
 #include <QStringList>
 
 #include "common/fajlmuvelet.h"
 #include "common/printer.h"
 
+#include <functional>
+
 class QFont;
 class QPagedPaintDevice;
+class QPrinter;
 
 class QtPrinter : public Printer {
  public:
@@ -53,6 +58,17 @@ class QtPrinter : public Printer {
   bool programMappaKiirva_ = false;  // the program folder was flushed with the PDF folder's name
 };
 
+// Sets a page up on the device, whose painting origin is then where positions are measured
+// from; false when the device does not take the page.
+using LapBeallito = std::function<bool(const PrintedPage&)>;
+
 // Draws the pages of `doc` on `device` (which has not begun painting yet); false when the
-// device cannot be started.
-bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device);
+// device cannot be started or does not take a page. Without `beallit` each page is the whole
+// paper with no margins and positions are measured from the paper's corner.
+bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device, const LapBeallito& beallit = {});
+
+// Sets `page` up on a system printer: the paper the page asks for, turned as the page is, with
+// the margins the driver cannot print on, so that positions are measured from the corner of
+// that printable area, as on the Windows printer (the printer must not be in full-page mode).
+// False when the driver does not offer that paper.
+bool nyomtatoLap(QPrinter& printer, const PrintedPage& page);

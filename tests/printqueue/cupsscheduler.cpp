@@ -27,8 +27,13 @@ QString findProgram(const QString& name) {
   return p;
 }
 
-// The PPD that the cups-pdf package installs.
-QString findPpd() {
+bool writeFile(const QString& path, const QString& text) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+}
+}  // namespace
+
+QString CupsScheduler::cupsPdfPpd() {
   for (const QString& root : {QStringLiteral("/usr/share/ppd"), QStringLiteral("/usr/share/cups/model")}) {
     QDirIterator it(root, {QStringLiteral("CUPS-PDF_opt.ppd")}, QDir::Files, QDirIterator::Subdirectories);
     if (it.hasNext()) return it.next();
@@ -36,11 +41,6 @@ QString findPpd() {
   return {};
 }
 
-bool writeFile(const QString& path, const QString& text) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
-}
-}  // namespace
 
 bool CupsScheduler::start() {
   auto fail = [this](const QString& why) {
@@ -55,7 +55,7 @@ bool CupsScheduler::start() {
     if (findProgram(QString::fromLatin1(p)).isEmpty()) return fail(QStringLiteral("%1 is not installed").arg(p));
   if (!QFileInfo::exists(kServerBin + QStringLiteral("/backend/cups-pdf")))
     return fail(QStringLiteral("the cups-pdf backend is not installed (package printer-driver-cups-pdf)"));
-  const QString ppd = findPpd();
+  const QString ppd = cupsPdfPpd();
   if (ppd.isEmpty()) return fail(QStringLiteral("CUPS-PDF_opt.ppd is not installed (package printer-driver-cups-pdf)"));
   if (!getpwnam("lp")) return fail(QStringLiteral("there is no user lp"));
 
@@ -141,20 +141,27 @@ bool CupsScheduler::setEnabled(bool enabled) const {
   return command(enabled ? QStringLiteral("cupsenable") : QStringLiteral("cupsdisable"), {kQueue});
 }
 
-QStringList CupsScheduler::jobs(const QString& which) const {
+bool CupsScheduler::addQueue(const QString& name, const QString& ppd) const {
+  const QString path = dir_->path() + QStringLiteral("/") + name + QStringLiteral(".ppd");
+  return writeFile(path, ppd) &&
+         command(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                                             QStringLiteral("-P"), path, QStringLiteral("-E")});
+}
+
+QStringList CupsScheduler::jobs(const QString& which, const QString& queue) const {
   QString out;
-  command(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"), kQueue}, &out);
+  command(QStringLiteral("lpstat"), {QStringLiteral("-W"), which, QStringLiteral("-o"), queue}, &out);
   QStringList ids;
-  static const QRegularExpression id(QStringLiteral("^(%1-\\d+)\\s").arg(QRegularExpression::escape(kQueue)),
-                                     QRegularExpression::MultilineOption);
+  const QRegularExpression id(QStringLiteral("^(%1-\\d+)\\s").arg(QRegularExpression::escape(queue)),
+                              QRegularExpression::MultilineOption);
   for (auto it = id.globalMatch(out); it.hasNext();) ids << it.next().captured(1);
   return ids;
 }
 
-bool CupsScheduler::waitIdle(int timeoutMs) const {
+bool CupsScheduler::waitIdle(int timeoutMs, const QString& queue) const {
   QElapsedTimer t;
   t.start();
-  while (!jobs(QStringLiteral("not-completed")).isEmpty()) {
+  while (!jobs(QStringLiteral("not-completed"), queue).isEmpty()) {
     if (t.elapsed() > timeoutMs) return false;
     QThread::msleep(kPollMs);
   }

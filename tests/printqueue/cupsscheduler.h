@@ -27,14 +27,20 @@ class CupsScheduler {
   bool running() const { return running_; }
   QString reason() const { return reason_; }
 
+  // Adds a cups-pdf queue `name` whose driver description is `ppd` (its text); false when
+  // lpadmin refuses it.
+  bool addQueue(const QString& name, const QString& ppd) const;
+  // The driver description that the cups-pdf package installs (empty when there is none).
+  static QString cupsPdfPpd();
+
   // An lp* command run against this scheduler; its output, or none when it failed.
   bool command(const QString& program, const QStringList& args, QString* output = nullptr) const;
   // Stops (cupsdisable) or starts (cupsenable) the queue.
   bool setEnabled(bool enabled) const;
   // Job ids of the queue's jobs in `which` state ("not-completed" or "completed").
-  QStringList jobs(const QString& which) const;
+  QStringList jobs(const QString& which, const QString& queue = kQueue) const;
   // Waits (bounded) until the queue has no job left to process; false on timeout.
-  bool waitIdle(int timeoutMs = 60000) const;
+  bool waitIdle(int timeoutMs = 60000, const QString& queue = kQueue) const;
 
   // The folder cups-pdf writes the jobs of the current user into, as its configuration names it.
   static QString outputFolder();

@@ -56,9 +56,10 @@ struct Match {
   double mismatch;
 };
 
-// The shift of at most `searchMm` each way that best lays `got` onto `want` within `windowMm`
-// of `want`: neighbouring ink moves along, so it does not disturb the match.
-inline Match match(const QImage& want, const QImage& got, const QRectF& windowMm, double searchMm) {
+// The shift of at most `searchMm` each way from `aroundMm` that best lays `got` onto `want`
+// within `windowMm` of `want`: neighbouring ink moves along, so it does not disturb the match.
+inline Match match(const QImage& want, const QImage& got, const QRectF& windowMm, double searchMm,
+                   QPointF aroundMm = {}) {
   const QImage a = want.convertToFormat(QImage::Format_Grayscale8);
   const QImage b = got.convertToFormat(QImage::Format_Grayscale8);
   const QRect window = QRect(int(windowMm.left() * kPxPerMm), int(windowMm.top() * kPxPerMm),
@@ -77,9 +78,10 @@ inline Match match(const QImage& want, const QImage& got, const QRectF& windowMm
   if (inkA == 0) return {{}, 1e9};
   // The shift with the fewest pixels that differ.
   const int r = int(searchMm * kPxPerMm + 0.5);
+  const int cx = qRound(aroundMm.x() * kPxPerMm), cy = qRound(aroundMm.y() * kPxPerMm);
   int bestDiffer = INT_MAX, bx = 0, by = 0;
-  for (int dy = -r; dy <= r; ++dy)
-    for (int dx = -r; dx <= r; ++dx) {
+  for (int dy = cy - r; dy <= cy + r; ++dy)
+    for (int dx = cx - r; dx <= cx + r; ++dx) {
       int differ = 0;
       for (int y = window.top(); y <= window.bottom(); ++y)
         for (int x = window.left(); x <= window.right(); ++x) differ += inked(a, x, y) != inked(b, x + dx, y + dy);

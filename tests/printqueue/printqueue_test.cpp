@@ -2,6 +2,8 @@
 // default printer. The queue's PDF shows what the printer got: the pages, their sizes and the
 // ink of the texts, which must lie where the "PDF" printer puts it for the same document.
 #include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "../printing/slips/slipexpect.h"
@@ -28,8 +30,51 @@ namespace {
 // left; a quarter to the right brings it back.
 constexpr int kTurnBack = 90;
 
+// Two queues whose driver cannot print within 18 pt of the paper's left edge, 36 pt of its top,
+// 12 pt of its right and 24 pt of its bottom: "margos" on every paper of cups-pdf's list and on
+// any size, "kotott" only on the papers of the list.
+const QString kMargos = QStringLiteral("lavindor-margos");
+const QString kKotott = QStringLiteral("lavindor-kotott");
+constexpr double kBalMm = 18 * pdf::kMmPerPt, kFelsoMm = 36 * pdf::kMmPerPt;
+
+QString margosPpd(bool barmilyenMeret) {
+  QFile f(CupsScheduler::cupsPdfPpd());
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QString ppd = QString::fromLatin1(f.readAll());
+  static const QRegularExpression terulet(QStringLiteral("^(\\*ImageableArea [^:]+): \"0 0 ([\\d.]+) ([\\d.]+)\""),
+                                          QRegularExpression::MultilineOption);
+  QString ki;
+  qsizetype eddig = 0;
+  for (auto it = terulet.globalMatch(ppd); it.hasNext();) {
+    const auto m = it.next();
+    const double w = m.captured(2).toDouble(), h = m.captured(3).toDouble();
+    ki += ppd.mid(eddig, m.capturedStart() - eddig) +
+          QStringLiteral("%1: \"18 24 %2 %3\"").arg(m.captured(1)).arg(w - 12).arg(h - 36);
+    eddig = m.capturedEnd();
+  }
+  ki += ppd.mid(eddig);
+  ki.replace(QStringLiteral("*HWMargins: 0 0 0 0"), QStringLiteral("*HWMargins: 18 24 12 36"));
+  if (!barmilyenMeret) {
+    ki.replace(QStringLiteral("*VariablePaperSize: True"), QStringLiteral("*VariablePaperSize: False"));
+    ki.remove(QRegularExpression(QStringLiteral("\\*CustomPageSize True:.*?\\*End\n"),
+                                 QRegularExpression::DotMatchesEverythingOption));
+    ki.remove(QRegularExpression(QStringLiteral("^\\*(ParamCustomPageSize|NonUIOrderDependency:.*CustomPageSize).*\n"),
+                                 QRegularExpression::MultilineOption));
+  }
+  return ki;
+}
+
 class PrintQueue : public testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    if (!cupsScheduler().running()) return;
+    for (const bool barmilyen : {true, false}) {
+      const QString nev = barmilyen ? kMargos : kKotott;
+      if (QPrinterInfo::printerInfo(nev).isNull()) {
+        EXPECT_TRUE(cupsScheduler().addQueue(nev, margosPpd(barmilyen))) << qPrintable(cupsScheduler().log());
+      }
+    }
+  }
   void SetUp() override {
     if (!cupsScheduler().running()) GTEST_SKIP() << "CUPS scheduler unavailable: " << qPrintable(cupsScheduler().reason());
     queue = int(printer.printerNames().indexOf(CupsScheduler::kQueue));
@@ -57,18 +102,18 @@ class PrintQueue : public testing::Test {
   }
 
   // Runs `print` (true when the form printer printed) and returns the PDF the queue wrote.
-  QString throughQueue(const std::function<bool()>& print) {
-    const QStringList before = cupsScheduler().jobs(QStringLiteral("completed"));
+  QString throughQueue(const std::function<bool()>& print, const QString& sor = CupsScheduler::kQueue) {
+    const QStringList before = cupsScheduler().jobs(QStringLiteral("completed"), sor);
     const QDateTime since = QDateTime::currentDateTime();
     if (!print()) {
       ADD_FAILURE() << "the form printer did not print";
       return {};
     }
-    if (!cupsScheduler().waitIdle()) {
+    if (!cupsScheduler().waitIdle(60000, sor)) {
       ADD_FAILURE() << "the job did not complete\n" << qPrintable(cupsScheduler().log());
       return {};
     }
-    EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("completed")).size(), before.size() + 1);
+    EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("completed"), sor).size(), before.size() + 1);
     const QString pdf = CupsScheduler::newPdf(since);
     if (pdf.isEmpty())
       ADD_FAILURE() << "no new PDF in " << qPrintable(CupsScheduler::outputFolder()) << "\n"
@@ -86,9 +131,10 @@ class PrintQueue : public testing::Test {
     return printer.lastPdf();
   }
 
-  // The ink of every `texts` word on the "PDF" printer's page lies within 1 mm on the queue's
-  // page, once that is turned by `turn`.
-  static void expectSameInk(const QString& reference, const QString& queued, int turn, const QStringList& texts) {
+  // The ink of every `texts` word on the "PDF" printer's page lies on the queue's page, once
+  // that is turned by `turn`, `offsetMm` further right and down, within `tolMm`.
+  static void expectSameInk(const QString& reference, const QString& queued, int turn, const QStringList& texts,
+                            QPointF offsetMm = {}, double tolMm = 1.0) {
     const std::vector<pdf::Page> words = pdf::read(reference);
     ASSERT_EQ(words.size(), 1u);
     const QImage want = ink::render(reference, 1);
@@ -101,9 +147,9 @@ class PrintQueue : public testing::Test {
     for (const pdf::Word& w : words[0].words) {
       if (!texts.contains(w.text)) continue;
       SCOPED_TRACE(testing::Message() << w.text.toStdString() << " at " << w.x0 << ", " << w.y0);
-      const ink::Match m = ink::match(want, got, QRectF(QPointF(w.x0, w.y0), QPointF(w.x1, w.y1)), 2.5);
-      EXPECT_LE(std::abs(m.shiftMm.x()), 1.0);
-      EXPECT_LE(std::abs(m.shiftMm.y()), 1.0);
+      const ink::Match m = ink::match(want, got, QRectF(QPointF(w.x0, w.y0), QPointF(w.x1, w.y1)), 2.5, offsetMm);
+      EXPECT_LE(std::abs(m.shiftMm.x() - offsetMm.x()), tolMm);
+      EXPECT_LE(std::abs(m.shiftMm.y() - offsetMm.y()), tolMm);
       EXPECT_LT(m.mismatch, 0.2);
       ++checked;
     }
@@ -175,6 +221,46 @@ TEST_F(PrintQueue, ListOfThreeSlipsArrivesAsThreeDlPages) {
   for (const pdf::Page& p : pages) {
     EXPECT_NEAR(p.widthMm, 110, 1);
     EXPECT_NEAR(p.heightMm, 220, 1);
+  }
+}
+
+// On a printer whose driver has unprintable margins, positions are measured from the corner
+// of the printable area, standing and lying, also where the driver takes the paper only with
+// its margins; a paper it does not offer is said, and no job reaches it.
+TEST_F(PrintQueue, SlipsMeasureFromThePrintableCornerOnThePaperTheyAskFor) {
+  const struct {
+    const QString& sor;
+    bool allo;
+    double szeles, magas;  // the queue's page; 0: not taken
+  } esetek[] = {{kMargos, true, 110, 220}, {kMargos, false, 210, 105}, {kKotott, true, 110, 220}, {kKotott, false, 0, 0}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(testing::Message() << e.sor.toStdString() << (e.allo ? " standing" : " lying"));
+    const int index = int(printer.printerNames().indexOf(e.sor));
+    ASSERT_GE(index, 0);
+    auto print = [&] {
+      return (e.allo ? PrintAlloCsekk(adatok, platform, set) : PrintFekvoCsekk(adatok, platform, set)).printed;
+    };
+    const QString reference = onPdfPrinter(print);
+    layout(false, index);
+    messages.shown.clear();
+    if (e.szeles == 0) {
+      const qsizetype jobs = cupsScheduler().jobs(QStringLiteral("all"), e.sor).size();
+      EXPECT_FALSE(print());
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8(
+          "A dokumentumot nem sikerült kinyomtatni: a(z) %1 nyomtató nem fogad 210 x 105 mm-es papírt.").arg(e.sor)))
+          << qPrintable(messages.shown[0].text);
+      EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all"), e.sor).size(), jobs);
+      continue;
+    }
+    const QString queued = throughQueue(print, e.sor);
+    ASSERT_FALSE(queued.isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
+    const std::vector<pdf::Page> pages = pdf::read(queued);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].widthMm, e.szeles, 1);
+    EXPECT_NEAR(pages[0].heightMm, e.magas, 1);
+    expectSameInk(reference, queued, e.allo ? kTurnBack : 0, kInked, QPointF(kBalMm, kFelsoMm), 0.5);
   }
 }
 
