@@ -87,6 +87,10 @@ void frmLavindor::Form_Load() {
   allapot_.NevekHiba = nevekOlvasasiHiba(platform_.folder);
   if (!allapot_.NevekHiba.isEmpty())
     platform_.messages->info(allapot_.NevekHiba, QStringLiteral("Hiba"), MsgIcon::Critical);
+  // A payer file of no whole number of records (a previous version's, or one whose last record
+  // is partial) is said once.
+  else if (const QString hossz = nevekHosszUzenete(platform_.folder); !hossz.isEmpty() && platform_.messages)
+    platform_.messages->info(hossz, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
   lista->Beolvas();
   // 21.-22. The label fonts: the printer's fonts, then the saved choices.
   betuk->fillFonts();

@@ -13,6 +13,7 @@
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
 #include "common/setrekord.h"
+#include "exchange/konvertalas.h"
 #include "layouts/fjsetrekord.h"
 #include "layouts/layoutrecords.h"
 #include "payerstore/lookuprecords.h"
@@ -36,6 +37,26 @@ QString serultFajlokUzenete(const QString& folder) {
   return QStringLiteral("Ezek a fájlok sérültek, mert a helyükön nem közönséges fájl áll. A program üresnek "
                         "tekinti őket, és nem írja, nem is cseréli le őket:\r\n") +
          sorok.join(QStringLiteral("\r\n"));
+}
+
+QString nevekHosszUzenete(const QString& folder) {
+  const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
+  if (!a || !a->regularis()) return {};
+  const qint64 hossz = a->meret, maradek = hossz % NevekRekord::Length;
+  if (maradek == 0) return {};
+  const QString eleje =
+      QStringLiteral("A címzettek fájlja (%1) %2 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\n")
+          .arg(kNevekFile)
+          .arg(hossz);
+  // The same rule as the conversion's: whole old records and no whole number of current ones.
+  if (hossz % RegiNevekRekord::Length == 0)
+    return eleje + QStringLiteral("A fájl a program előző változatának adatfájlja (%1 darab 237 bájtos rekord). Az "
+                                  "„Adatbázis” menü „Régi adatbázis konvertálása” parancsa alakítja át a mostani "
+                                  "változat formájára; addig a címzettek listája nem a fájl valódi tartalmát mutatja.")
+                       .arg(hossz / RegiNevekRekord::Length);
+  return eleje + QStringLiteral("A végén álló %1 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek "
+                                "listájában.")
+                     .arg(maradek);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up checks of the program folder, each said once: record files at whose name something
-// else than a regular file stands (damaged: neither read nor written in this run), and what
-// cannot be written in this run (the folder, the payer pair, Set.dat).
+// else than a regular file stands (damaged: neither read nor written in this run), a payer file
+// of no whole number of records, and what cannot be written in this run (the folder, the payer
+// pair, Set.dat).
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,13 @@ struct Platform;
 // The message that names every damaged record file (payer files excepted, they have their own
 // message); empty when there is none.
 QString serultFajlokUzenete(const QString& folder);
+
+// The message about a payer file whose length is no whole number of its 271-byte records: its
+// name and length, and either that it is a previous version's file (whole 237-byte records),
+// which the conversion turns into the current form, or that the bytes of its partial last
+// record are not listed. Empty when there is nothing to say (a file that cannot be asked about
+// or read is said by its own message).
+QString nevekHosszUzenete(const QString& folder);
 
 struct IrasiKorlatok {
   QString uzenet;          // empty when everything may be written

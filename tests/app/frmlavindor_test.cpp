@@ -301,5 +301,7 @@ TEST_F(FoAblakTest, DamagedFilesStillStart) {
   EXPECT_EQ(w->csekkLap->txNev->text(), QStringLiteral("Kovács Péter"));
   w->close();
   EXPECT_EQ(folder.bytes(kSetFile).size(), 548);
-  EXPECT_TRUE(uzenetek.shown.empty());
+  // Only the partial payer record is said.
+  ASSERT_EQ(uzenetek.shown.size(), 1u);
+  EXPECT_TRUE(uzenetek.shown[0].text.endsWith(QStringLiteral("nem jelenik meg a címzettek listájában.")));
 }

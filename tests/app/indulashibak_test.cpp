@@ -18,6 +18,7 @@
 #include "payerwindows/fizetolista.h"
 #include "printing/envelopes/boriteklap.h"
 #include "support/fajlhibak.h"
+#include "support/regifajl.h"
 
 using IndulasTest = AblakTest;
 
@@ -53,6 +54,44 @@ TEST_F(IndulasTest, UnreadablePayerFileIsReportedAndNotWrittenInThatRun) {
   EXPECT_EQ(uzenetek.shown[1].text, uzenetek.shown[0].text);
   EXPECT_EQ(folder.bytes(kNevekFile), parNevek(2));
   EXPECT_EQ(folder.bytes(kKozl3sorFile), parKozlemenyek(2));
+}
+
+// A payer file of no whole number of records is said once at start-up: a previous version's
+// file with the conversion that turns it, one with a partial last record with what is not
+// listed; a start and an exit that change nothing leave both payer files as they were.
+TEST_F(IndulasTest, PayerFileOfNoWholeNumberOfRecordsIsSaidOnceAndLeftAlone) {
+  const struct {
+    QByteArray nevek;
+    QString uzenet;
+  } esetek[] = {
+      {regiNevekFajl(10),
+       QStringLiteral("A címzettek fájlja (nevek1.dat) 2370 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\nA "
+                      "fájl a program előző változatának adatfájlja (10 darab 237 bájtos rekord). Az „Adatbázis” menü "
+                      "„Régi adatbázis konvertálása” parancsa alakítja át a mostani változat formájára; addig a "
+                      "címzettek listája nem a fájl valódi tartalmát mutatja.")},
+      {parNevek(2) + QByteArray(100, 'x'),
+       QStringLiteral("A címzettek fájlja (nevek1.dat) 642 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\nA "
+                      "végén álló 100 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek listájában.")},
+      {parNevek(2), {}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nevek.size());
+    folder.put(kNevekFile, e.nevek);
+    folder.put(kKozl3sorFile, parKozlemenyek(2));
+    uzenetek.shown.clear();
+    auto w = indit();
+    w->close();
+    if (e.uzenet.isEmpty()) {
+      EXPECT_TRUE(uzenetek.shown.empty());
+    } else {
+      ASSERT_EQ(uzenetek.shown.size(), 1u);
+      EXPECT_EQ(uzenetek.shown[0].text, e.uzenet);
+      EXPECT_EQ(uzenetek.shown[0].title, QStringLiteral("Figyelem!"));
+      EXPECT_EQ(uzenetek.shown[0].icon, MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(folder.bytes(kNevekFile), e.nevek);
+    EXPECT_EQ(folder.bytes(kKozl3sorFile), parKozlemenyek(2));
+  }
 }
 
 TEST_F(IndulasTest, InterruptedSwapIsFinishedBeforeTheListIsLoaded) {
