@@ -129,8 +129,11 @@ QString PrintJob::betu(const QString& mi, const QString& tarolt, const QString& 
   if (!p_.offersFont(csere)) {
     errors_.push_back(printer_errors::invalidValue());
     p_.killDoc();
+    // The form's own font missing is said once, not as its own stand-in.
     const QString miert =
-        QStringLiteral("%1, és helyette „%2” sincs telepítve, ezért a nyomtatás elmaradt.").arg(hiany, csere);
+        csere.compare(nev, Qt::CaseInsensitive) == 0
+            ? QStringLiteral("%1, ezért a nyomtatás elmaradt.").arg(hiany)
+            : QStringLiteral("%1, és helyette „%2” sincs telepítve, ezért a nyomtatás elmaradt.").arg(hiany, csere);
     msg_.info(miert, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
     nyomtatasElmaradt(p_, miert);
     throw Abort{};

@@ -74,14 +74,20 @@ void mnuMentCSVbe(Platform& p, const AdatcsereAblak& a) {
   // A name typed without an extension gets ".csv"; the dialog did not ask about that name.
   if (QFileInfo(path).suffix().isEmpty()) {
     path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("csv") : QStringLiteral(".csv");
-    const Valasz<bool> van = vanNeven(path);
+    const QString fajl = QFileInfo(path).fileName();
+    const Valasz<FajlAdat> van = fajlAdat(path);
     if (!van) {
       p.messages->info(QStringLiteral("Az exportálás nem sikerült, semmi sem változott.") + kCrLf +
-                           van.hiba().nemOlvashato(QFileInfo(path).fileName()),
+                           van.hiba().nemOlvashato(fajl),
                        kExportCim, MsgIcon::Critical);
       return;
     }
-    if (*van &&
+    // A folder at the name is no file to overwrite: said at once, as the export itself says it.
+    if (const QString hiba = nemFajlCel(fajl, *van); !hiba.isEmpty()) {
+      p.messages->info(QStringLiteral("Az exportálás nem sikerült.") + kCrLf + hiba, kExportCim, MsgIcon::Critical);
+      return;
+    }
+    if (van->van &&
         !p.messages->ask(QStringLiteral("A(z) %1 fájl már létezik.").arg(QFileInfo(path).fileName()) + kCrLf +
                              QStringLiteral("Felülírja?"),
                          kExportCim))
@@ -94,10 +100,11 @@ void mnuMentCSVbe(Platform& p, const AdatcsereAblak& a) {
     // The new file is in place: the message says so, and what a power loss could leave instead.
     const QString fajl = QFileInfo(path).fileName();
     p.messages->info(QStringLiteral("Az adatbázis exportálása megtörtént, a(z) %1 fájl a helyén áll (kiírt ügyfelek "
-                                    "száma: %2), de a lemez hibát jelzett.")
+                                    "száma: %2), de a lemez hibát jelzett a mappája kiírásakor: %3.")
                              .arg(fajl)
-                             .arg(r.fizetok) +
-                         kCrLf + r.hiba + kCrLf +
+                             .arg(r.fizetok)
+                             .arg(r.hiba) +
+                         kCrLf +
                          (r.volt ? QStringLiteral("Egy áramszünet után a(z) %1 korábbi tartalma állhat vissza.").arg(fajl)
                                  : QStringLiteral("Egy áramszünet után a(z) %1 fájl eltűnhet.").arg(fajl)),
                      kExportCim, MsgIcon::Exclamation);
@@ -241,7 +248,7 @@ void Timer1_Timer(Platform& p, SetRekord& set, FigyeltFajl& elozo, const Adatcse
                                              .arg(nincs) +
                                          kCrLf + QStringLiteral("Ellenőrízd a ''csv'' fájl helyességét."),
                                      adatok),
-                       QStringLiteral("HIBA"), MsgIcon::Information);
+                       QStringLiteral("HIBA"), MsgIcon::Critical);
     } else {
       // Moved columns are said before the slips are printed, so the print can still be cancelled.
       if (adatok.idezettSorok > 0)

@@ -24,12 +24,14 @@ ExportEredmeny csvExport(const QString& folder, const QString& celPath) {
     return e;
   }
   const int L = NevekRekord::Length, K = Kozl3sorRekord::Length;
-  const Valasz<bool> volt = vanNeven(celPath);
-  if (!volt) {
-    e.hiba = volt.hiba().nemOlvashato(nev);
+  const Valasz<FajlAdat> cel = fajlAdat(celPath);
+  if (!cel) {
+    e.hiba = cel.hiba().nemOlvashato(nev);
     return e;
   }
-  e.volt = *volt;
+  e.hiba = nemFajlCel(nev, *cel);
+  if (!e.ok()) return e;
+  e.volt = cel->van;
   FelkeszFajl f(celPath);
   // An unfinished file that could not be removed is said.
   auto lemezen = [&] { return f.maradvany().isEmpty() ? QString() : QStringLiteral("\r\n") + f.maradvany(); };
@@ -88,16 +90,18 @@ ExportEredmeny csvExport(const QString& folder, const QString& celPath) {
   // Done only once the file and its folder are on the disk.
   if (!f.kesz()) {
     e.nemBiztos = f.hol() == FelkeszFajl::Hol::Mappa;
-    e.hiba = e.nemBiztos ? QStringLiteral("A(z) %1 fájl elkészült, de a lemez hibát jelzett a mappája kiírásakor, "
-                                          "ezért nem biztos, hogy megmarad: %2")
-                               .arg(nev, f.hiba().miert())
-                         : nemIrhato();
+    e.hiba = e.nemBiztos ? f.hiba().miert() : nemIrhato();
     if (!e.nemBiztos) return e;
   }
   e.fizetok = count;
   e.csere = sz.csere;
   e.csonkitott = sz.csonkitott;
   return e;
+}
+
+QString nemFajlCel(const QString& nev, const FajlAdat& cel) {
+  if (!cel.van || cel.regularis()) return {};
+  return QStringLiteral("A(z) %1 nem fájl, hanem %2, ezért nem lehet bele exportálni.").arg(nev, cel.fajta());
 }
 
 QString exportUzenet(const ExportEredmeny& e) {

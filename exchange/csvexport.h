@@ -5,14 +5,16 @@
 
 #include <cstdint>
 
+#include "common/fajlmuvelet.h"
+
 struct ExportEredmeny {
   QString hiba;            // Hungarian reason; empty on success
   int32_t fizetok = 0;     // lines written
   int32_t csere = 0;       // values whose ';' or '"' was replaced
   int32_t csonkitott = 0;  // values cut to their field
   // The new file stands whole under its name, but the disk reported an error when its folder
-  // was flushed (`hiba` says so), so it may not last a power loss; `volt`: an older file of that
-  // name was there, which could then come back.
+  // was flushed (`hiba` is then the system's reason alone), so it may not last a power loss;
+  // `volt`: an older file of that name was there, which could then come back.
   bool nemBiztos = false, volt = false;
   bool ok() const { return hiba.isEmpty(); }
 };
@@ -22,6 +24,10 @@ struct ExportEredmeny {
 // gives the system's reason of the call that failed. A payer without a notice record gets blank
 // notice fields. The program's own data files are refused as target.
 ExportEredmeny csvExport(const QString& folder, const QString& celPath);
+
+// Why the export cannot go to `nev` where `cel` stands: something else than a regular file (a
+// folder, ...); empty when a file or nothing stands there.
+QString nemFajlCel(const QString& nev, const FajlAdat& cel);
 
 // The final message of a successful export, with its counts.
 QString exportUzenet(const ExportEredmeny& e);

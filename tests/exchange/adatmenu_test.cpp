@@ -131,6 +131,18 @@ TEST_F(Menu, ExportWithoutAnExtensionAddsCsv) {
   EXPECT_EQ(uzenetek.shown[3].text, QString::fromUtf8("A(z) export.csv fájl már létezik.\r\nFelülírja?"));
   mnuMentCSVbe(p, a);  // Yes
   EXPECT_EQ(cel.bytes("export.csv").size(), 2 * 331);
+  // A folder at the name, typed with or without the extension: said at once, nothing asked.
+  ASSERT_TRUE(QDir(cel.path()).mkdir("mappa.csv"));
+  uzenetek.shown.clear();
+  dialogus.answers = {cel.file("mappa"), cel.file("mappa.csv")};
+  for (int i = 0; i < 2; ++i) mnuMentCSVbe(p, a);
+  ASSERT_EQ(uzenetek.shown.size(), 2u);
+  for (const auto& u : uzenetek.shown) {
+    EXPECT_EQ(u.text, QString::fromUtf8("Az exportálás nem sikerült.\r\nA(z) mappa.csv nem fájl, hanem mappa, ezért "
+                                        "nem lehet bele exportálni."));
+    EXPECT_EQ(u.icon, MsgIcon::Critical);
+  }
+  EXPECT_EQ(cel.entries(), QStringList({"export.csv", "lista.txt", "mappa.csv", "masik.csv"}));
 }
 
 // What the export's message says matches the disk: a failed question about a payer file leaves
@@ -161,11 +173,11 @@ TEST_F(Menu, ExportMessagesSayWhatTheDiskHolds) {
        QString::fromUtf8("A(z) kozl3sor.dat fájl nem olvasható: Bemeneti/kimeneti hiba.")},
       {"folder flush over an older export", FajlHivas::MappaSzinkron, {}, true,
        QString::fromUtf8("Az adatbázis exportálása megtörtént, a(z) ki.csv fájl a helyén áll (kiírt ügyfelek száma: 20), "
-                         "de a lemez hibát jelzett."),
+                         "de a lemez hibát jelzett a mappája kiírásakor: Bemeneti/kimeneti hiba."),
        QString::fromUtf8("Egy áramszünet után a(z) ki.csv korábbi tartalma állhat vissza.")},
       {"folder flush of a new export", FajlHivas::MappaSzinkron, {}, false,
        QString::fromUtf8("Az adatbázis exportálása megtörtént, a(z) ki.csv fájl a helyén áll (kiírt ügyfelek száma: 20), "
-                         "de a lemez hibát jelzett."),
+                         "de a lemez hibát jelzett a mappája kiírásakor: Bemeneti/kimeneti hiba."),
        QString::fromUtf8("Egy áramszünet után a(z) ki.csv fájl eltűnhet.")},
   };
   for (const auto& e : esetek) {
@@ -187,6 +199,7 @@ TEST_F(Menu, ExportMessagesSayWhatTheDiskHolds) {
     EXPECT_EQ(cel.bytes("ki.csv"), uj ? friss : regi);
     ASSERT_EQ(uzenetek.shown.size(), 1u);
     const QStringList sorok = uzenetek.shown[0].text.split("\r\n");
+    if (uj) EXPECT_EQ(sorok.size(), 2);  // each thing said once
     EXPECT_EQ(sorok.first(), e.eleje);
     EXPECT_EQ(sorok.last(), e.vege);
     EXPECT_EQ(uzenetek.shown[0].icon, uj ? MsgIcon::Exclamation : MsgIcon::Critical);

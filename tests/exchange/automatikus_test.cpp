@@ -100,7 +100,7 @@ TEST_F(Tick, PayerWithoutAmountStopsThePrint) {
   EXPECT_EQ(uzenetek.shown[0].text,
             QString::fromUtf8("A beolvasott adatokból 1 rekord nem tartalmaz összeget, így nem nyomtatható "
                               "automatikusan csekk!\r\nEllenőrízd a ''csv'' fájl helyességét."));
-  EXPECT_EQ(uzenetek.shown[0].icon, MsgIcon::Information);
+  EXPECT_EQ(uzenetek.shown[0].icon, MsgIcon::Critical);  // as its title says
 }
 
 // Moved columns are said before the slips are printed, and with the other messages of the tick.

@@ -102,8 +102,7 @@ TEST(Export, AFailedWriteOrFlushSaysWhyAndKeepsTheOldExport) {
        {{FajlHivas::Letrehozas, 0, -1, "ki.csv.felkesz"}, {FajlHivas::Lekerdezes, EIO, -1, "ki.csv.felkesz"}}, 0,
        QString::fromUtf8("A(z) ki.csv fájl nem hozható létre: Bemeneti/kimeneti hiba")},
       {"the folder's flush", {{FajlHivas::MappaSzinkron, EIO}}, 0,
-       QString::fromUtf8("A(z) ki.csv fájl elkészült, de a lemez hibát jelzett a mappája kiírásakor, ezért nem "
-                         "biztos, hogy megmarad: Bemeneti/kimeneti hiba"),
+       QString::fromUtf8("Bemeneti/kimeneti hiba"),  // the reason alone: the message says the rest
        true},
       {"a question about the target", {{FajlHivas::Lekerdezes, EACCES, -1, "ki.csv"}}, 0,
        QString::fromUtf8("A(z) ki.csv fájl nem olvasható: Hozzáférés megtagadva.")},

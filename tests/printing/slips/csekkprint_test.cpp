@@ -235,6 +235,15 @@ TEST_F(SlipPrint, AMissingStoredFontPrintsInTheFactoryFontSaidOnce) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, QStringLiteral("A szövegek betűtípusa nincs megadva, és helyette „Times New Roman "
                                                    "CE” sincs telepítve, ezért a nyomtatás elmaradt."));
+
+  // The factory font itself missing is not named as its own stand-in.
+  messages.shown.clear();
+  change([](SetRekord& s) { s.BetuTipus1 = QStringLiteral("Arial CE"); });
+  printer.setFonts({QStringLiteral("Times New Roman CE")});
+  EXPECT_EQ(allo(), PrintResult::Failed);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, QStringLiteral("A számok betűtípusa („Arial CE”) nincs telepítve ezen a gépen, "
+                                                   "ezért a nyomtatás elmaradt."));
 }
 
 TEST_F(SlipPrint, PrinterErrorsCancelSilently) {
