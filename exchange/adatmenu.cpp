@@ -88,7 +88,7 @@ void mnuMentCSVbe(Platform& p, const AdatcsereAblak& a) {
       return;
     }
     if (van->van &&
-        !p.messages->ask(QStringLiteral("A(z) %1 fájl már létezik.").arg(QFileInfo(path).fileName()) + kCrLf +
+        !p.messages->ask(QStringLiteral("A(z) %1 fájl már létezik.").arg(fajl) + kCrLf +
                              QStringLiteral("Felülírja?"),
                          kExportCim))
       return;

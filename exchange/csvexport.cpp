@@ -100,8 +100,8 @@ ExportEredmeny csvExport(const QString& folder, const QString& celPath) {
 }
 
 QString nemFajlCel(const QString& nev, const FajlAdat& cel) {
-  if (!cel.van || cel.regularis()) return {};
-  return QStringLiteral("A(z) %1 nem fájl, hanem %2, ezért nem lehet bele exportálni.").arg(nev, cel.fajta());
+  if (!cel.mappa()) return {};
+  return QStringLiteral("A(z) %1 nem fájl, hanem mappa, ezért nem lehet bele exportálni.").arg(nev);
 }
 
 QString exportUzenet(const ExportEredmeny& e) {

@@ -25,8 +25,8 @@ struct ExportEredmeny {
 // notice fields. The program's own data files are refused as target.
 ExportEredmeny csvExport(const QString& folder, const QString& celPath);
 
-// Why the export cannot go to `nev` where `cel` stands: something else than a regular file (a
-// folder, ...); empty when a file or nothing stands there.
+// Why the export cannot go to `nev` where `cel` stands: a folder is no file to write or replace.
+// Empty for anything else.
 QString nemFajlCel(const QString& nev, const FajlAdat& cel);
 
 // The final message of a successful export, with its counts.
