@@ -1,6 +1,7 @@
 // Printing through a real CUPS queue: the private scheduler's cups-pdf queue as the system's
 // default printer. The queue's PDF shows what the printer got: the pages, their sizes and the
-// ink of the texts, which must lie where the "PDF" printer puts it for the same document.
+// ink of the texts, which must lie where the "PDF" printer puts it for the same document, moved
+// by the unprintable margins on the queues whose driver has them.
 #include <QFile>
 #include <QPrinterInfo>
 #include <QRegularExpression>
