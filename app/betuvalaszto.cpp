@@ -116,34 +116,23 @@ void BetuValaszto::cmbBetutipusok_Click() {
   BetutipRekord names = betutip_;
   for (int i = 0; i < 5; ++i) names.nevek[i] = ComboBetuTipus1[i]->currentText();
 
-  // Both files or neither: the old contents are put back when the second write fails.
+  // Both files or neither: one change in place of the two records.
   RecordFile tipFile(platform_.folder, kBetutipFile, BetutipRekord::Length);
   RecordFile meretFile(platform_.folder, kBetumeretFile, BetumeretRekord::Length);
-  // Without the old names they could not be put back: nothing is saved.
-  const std::optional<QByteArray> regiTip = tipFile.readBytes(1);
-  if (!regiTip) {
-    warn(tipFile.olvasasHiba() + QStringLiteral("\r\nA betűtípusok nem lettek mentve."));
-    return;
-  }
-  const QByteArray oldTip = *regiTip;
-  const Valasz<int32_t> tipDb = tipFile.count();
-  if (!tipDb) {
-    warn(tipDb.hiba().nemOlvashato(kBetutipFile) + QStringLiteral("\r\nA betűtípusok nem lettek mentve."));
-    return;
-  }
-  const bool hadTip = *tipDb >= 1;
-  const MentesEredmeny tip = tipFile.writeDurable(1, encodeRecord(names));
-  if (!tip) {
-    warn(mentesUzenet(tip, QStringLiteral("A betűtípusok nem menthetők (a Betutip.dat nem írható)."),
-                      QStringLiteral("a betűtípusok nevei")));
-    return;
-  }
-  const MentesEredmeny meret = meretFile.writeDurable(1, encodeRecord(sizes));
-  if (!meret) {
-    QString s = mentesUzenet(meret, QStringLiteral("A betűtípusok nem menthetők (a Betumeret.dat nem írható)."),
-                             QStringLiteral("a betűméretek"));
-    // The names go back too, so that the two files keep saying the same.
-    if (!hadTip || !tipFile.writeDurable(1, oldTip))
+  QList<MentesAllapot> tetelek;
+  const MentesEredmeny m =
+      rekordokMentese({{tipFile, 1, encodeRecord(names)}, {meretFile, 1, encodeRecord(sizes)}}, &tetelek);
+  if (!m) {
+    const bool meret = m.fajl == kBetumeretFile;
+    // Without the old bytes nothing could be put back: nothing is saved.
+    if (m.olvasasi)
+      return warn((meret ? meretFile : tipFile).olvasasHiba() + QStringLiteral("\r\nA betűtípusok nem lettek mentve."));
+    QString s = meret ? mentesUzenet(m, QStringLiteral("A betűtípusok nem menthetők (a Betumeret.dat nem írható)."),
+                                     QStringLiteral("a betűméretek"))
+                      : mentesUzenet(m, QStringLiteral("A betűtípusok nem menthetők (a Betutip.dat nem írható)."),
+                                     QStringLiteral("a betűtípusok nevei"));
+    // The sizes failed and the names could not be put back (the next start rolls both back).
+    if (meret && !tetelek.isEmpty() && tetelek[0] == MentesAllapot::Bizonytalan)
       s += QStringLiteral("\r\nA Betutip.dat fájlba az új betűtípusnevek már beíródtak.");
     warn(s);
     return;

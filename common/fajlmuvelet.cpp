@@ -1,5 +1,6 @@
 #include "common/fajlmuvelet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -105,6 +106,16 @@ int horogUton(FajlHivas hivas, const QString& path, qint64 hossz = 0) {
 }  // namespace
 
 QByteArray fajlUt(const QString& path) { return QFile::encodeName(path); }
+
+QString dataPath(const QString& folder, const QString& name) {
+  QDir dir(folder);
+  const QString exact = dir.filePath(name);
+  if (QFileInfo::exists(exact)) return exact;
+  const QStringList all = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& f : all)
+    if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+  return exact;
+}
 
 bool FajlAdat::regularis() const { return van && S_ISREG(mode_t(mod)); }
 bool FajlAdat::mappa() const { return van && S_ISDIR(mode_t(mod)); }

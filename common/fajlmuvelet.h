@@ -29,6 +29,10 @@ struct FajlEredmeny {
 // A path as the system takes it.
 QByteArray fajlUt(const QString& path);
 
+// Full path of a file in the program folder. File names are matched without regard to case, so
+// "set.dat" finds an existing "Set.dat" (files copied from a case-blind system).
+QString dataPath(const QString& folder, const QString& name);
+
 // What a question about a file found: whether something stands at the name, its kind, length,
 // identity (device and inode: which file it is, for comparing two names at one time) and links.
 struct FajlAdat {

@@ -9,8 +9,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/recordfile.h"
-
 namespace {
 
 const QByteArray kVege = "VEGE\n";
@@ -137,11 +135,6 @@ Valasz<bool> sajatFajl(int fd, const HelybenTetel& t, const QString& ut) {
     if (most[i] != regi && most[i] != t.uj[i]) return false;
   }
   return true;
-}
-
-QString helybenNaploUt(const QString& path) {
-  const QFileInfo fi(path);
-  return fi.absolutePath() + QLatin1Char('/') + helybenNaploNeve(fi.fileName());
 }
 
 bool helybenVisszavonasUton(const QString& path, FajlEredmeny* hiba, bool* visszavonva, bool tartos) {
@@ -287,12 +280,23 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
 
 QString helybenNaploNeve(const QString& fajl) { return fajl + kHelybenUtotag; }
 
+QString helybenNaploUt(const QString& path) {
+  const QFileInfo fi(path);
+  return fi.absolutePath() + QLatin1Char('/') + helybenNaploNeve(fi.fileName());
+}
+
 bool helybenVisszavonas(const QString& folder, const QString& fajl, FajlEredmeny* hiba, bool* visszavonva) {
   return helybenVisszavonasUton(dataPath(folder, fajl), hiba, visszavonva, false);
 }
 
-bool helybenLezaras(const QString& path, FajlEredmeny* hiba) {
-  return helybenVisszavonasUton(path, hiba, nullptr, true);
+bool helybenLezaras(const QString& path, FajlEredmeny* hiba, bool mappaIs) {
+  if (!helybenVisszavonasUton(path, hiba, nullptr, true)) return false;
+  // Also where no journal stands now: one removed since the folder's last flush could still come
+  // back with the rename that follows.
+  if (!mappaIs) return true;
+  const FajlEredmeny m = mappaSzinkron(QFileInfo(path).absolutePath());
+  if (!m && hiba) *hiba = m;
+  return m.ok();
 }
 
 QString helybenVisszavonvaUzenet(const QString& fajl) {
@@ -321,4 +325,98 @@ QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen
     }
   }
   return uzenet.join(QStringLiteral("\r\n"));
+}
+
+namespace {
+
+// Fills the file of `c`, `meret` bytes long, up to its record's place.
+FajlEredmeny helyig(const HelybenCel& c, qint64 meret) {
+  if (c.at <= meret) return {};
+  if (c.kitoltes.isEmpty()) return meretezes(c.fd, c.at, c.nev, c.ut);
+  QByteArray b(c.at - meret, Qt::Uninitialized);
+  for (qint64 p = meret; p < c.at; ++p) b[p - meret] = c.kitoltes[p % c.kitoltes.size()];
+  return mindIras(c.fd, b.constData(), b.size(), meret, c.nev, c.ut);
+}
+
+// What the place of `t` holds now: its old bytes and length, its new bytes, or neither (also
+// where it cannot be read).
+MentesAllapot helyAllapot(const HelybenCel& c, const HelybenTetel& t) {
+  const Valasz<FajlAdat> a = fajlAdat(c.fd, c.nev, c.ut);
+  QByteArray most(t.uj.size(), '\0');
+  qint64 olvasott = 0;
+  if (!a || !mindOlvasas(c.fd, most.data(), most.size(), t.at, olvasott, c.nev)) return MentesAllapot::Reszben;
+  most.truncate(olvasott);
+  if (a->meret == t.meret && most == t.regi) return MentesAllapot::Valtozatlan;
+  return most == t.uj ? MentesAllapot::Bizonytalan : MentesAllapot::Reszben;
+}
+
+}  // namespace
+
+HelybenIrasEredmeny helybenIras(const QString& naplo, const QList<HelybenCel>& celok, const HelybenHorog& horog) {
+  HelybenIrasEredmeny r;
+  const QString mappa = QFileInfo(naplo).absolutePath();
+  auto lep = [&](HelybenLepes l, int i) { return !horog || horog(l, i); };
+  auto hibas = [&](HelybenLepes l, int i, const FajlEredmeny& e) {
+    r.allapot = MentesAllapot::Valtozatlan;
+    r.lepes = l;
+    r.tetel = i;
+    r.hiba = e;
+  };
+  // 1. The old bytes and lengths: without them a failure could not be undone.
+  HelybenNaplo j;
+  for (int i = 0; i < celok.size(); ++i) {
+    const HelybenCel& c = celok[i];
+    const Valasz<FajlAdat> a = fajlAdat(c.fd, c.nev, c.ut);
+    HelybenTetel t{QFileInfo(c.ut).fileName(), c.at, a ? a->meret : 0, QByteArray(c.uj.size(), '\0'), c.uj};
+    qint64 olvasott = 0;
+    const FajlEredmeny e = a ? mindOlvasas(c.fd, t.regi.data(), t.regi.size(), c.at, olvasott, c.nev) : a.hiba();
+    if (!e) {
+      hibas(HelybenLepes::Olvasas, i, e);
+      return r;
+    }
+    t.regi.truncate(olvasott);
+    j.tetelek << t;
+  }
+  // 2. The journal, whole on the disk with its folder entry before the first byte changes.
+  FajlEredmeny e;
+  if (!lep(HelybenLepes::Naplo, -1) || !(e = naploIras(naplo, helybenTartalom(j), true))) {
+    hibas(HelybenLepes::Naplo, -1, e);
+    return r;
+  }
+  // A failure from here on puts back the records up to the failed one's, then the journal goes.
+  auto visszavon = [&](HelybenLepes l, int i, const FajlEredmeny& h) {
+    hibas(l, l == HelybenLepes::Lezaras ? -1 : i, h);
+    r.visszairas = helybenVisszairas(mappa, HelybenNaplo{j.tetelek.mid(0, i + 1)}, false);
+    if (r.visszairas.isEmpty()) {
+      // Should the removal not reach the disk, the journal only puts the same old bytes back.
+      r.naploMarad = !torles(naplo);
+      if (!r.naploMarad) mappaSzinkron(mappa);
+      return r;
+    }
+    r.naploMarad = true;
+    for (int k = 0; k < celok.size(); ++k) r.tetelek << helyAllapot(celok[k], j.tetelek[k]);
+    const bool regi = std::all_of(r.tetelek.begin(), r.tetelek.end(), [](MentesAllapot a) { return a == MentesAllapot::Valtozatlan; });
+    const bool uj = std::all_of(r.tetelek.begin(), r.tetelek.end(), [](MentesAllapot a) { return a == MentesAllapot::Bizonytalan; });
+    r.allapot = regi ? MentesAllapot::Valtozatlan : uj ? MentesAllapot::Bizonytalan : MentesAllapot::Reszben;
+    return r;
+  };
+  // 3. Each record, flushed.
+  for (int i = 0; i < celok.size(); ++i) {
+    const HelybenCel& c = celok[i];
+    if (!lep(HelybenLepes::Iras, i)) return visszavon(HelybenLepes::Iras, i, {});
+    e = helyig(c, j.tetelek[i].meret);
+    if (e) e = mindIras(c.fd, c.uj.constData(), c.uj.size(), c.at, c.nev, c.ut);
+    if (!e) return visszavon(HelybenLepes::Iras, i, e);
+    if (e = fajlSzinkron(c.fd, c.nev, c.ut); !e) return visszavon(HelybenLepes::Szinkron, i, e);
+  }
+  // 4. The journal goes: the change is sure to stay only once that removal is on the disk.
+  const int utolso = int(celok.size()) - 1;
+  if (!lep(HelybenLepes::Lezaras, -1)) return visszavon(HelybenLepes::Lezaras, utolso, {});
+  if (e = torles(naplo); !e) return visszavon(HelybenLepes::Lezaras, utolso, e);
+  if (e = mappaSzinkron(mappa); !e) {
+    r.allapot = MentesAllapot::Bizonytalan;
+    r.lepes = HelybenLepes::MappaSzinkron;
+    r.hiba = e;
+  }
+  return r;
 }

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -50,6 +51,14 @@ std::optional<QByteArray> naploBeolvasas(const QString& path, FajlEredmeny* olva
 bool simaFajlnev(const QString& n);
 
 // ---- The journal of a change in place ----
+
+// What a save left on the disk.
+enum class MentesAllapot {
+  Kesz,         // the new records are written and flushed to the disk
+  Valtozatlan,  // the files hold what they held before
+  Bizonytalan,  // the files hold the new records, but the disk reported an error flushing them
+  Reszben,      // the files hold part of the new records: they may be damaged
+};
 
 struct HelybenTetel {
   QString fajl;  // a plain name in the journal's folder
@@ -104,15 +113,18 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
 
 // The journal of a change in place of one file ("Set.dat-regi.naplo" beside "Set.dat").
 QString helybenNaploNeve(const QString& fajl);
+// The same beside the file at `path`.
+QString helybenNaploUt(const QString& path);
 // Rolls back the change in place of file `fajl` (a name in `folder`) whose journal remains. True
 // when no journal stays; `visszavonva` then tells whether one was followed. False, with the
 // reason (`hiba`), when it could not be rolled back or removed.
 bool helybenVisszavonas(const QString& folder, const QString& fajl, FajlEredmeny* hiba = nullptr,
                         bool* visszavonva = nullptr);
 // Before a rename replaces the file at `path`: its change in place whose journal remains is
-// rolled back and the journal's removal made durable with its folder, so that no journal can
-// come back onto the file that replaces it. False, with the reason, when that failed.
-[[nodiscard]] bool helybenLezaras(const QString& path, FajlEredmeny* hiba);
+// rolled back and the folder flushed (also where no journal stands now), so that no journal can
+// come back onto the file that replaces it. False, with the reason, when that failed. `mappaIs`
+// false: the caller flushes the folder itself before its rename.
+[[nodiscard]] bool helybenLezaras(const QString& path, FajlEredmeny* hiba, bool mappaIs = true);
 // Start-up: every change in place in `folder` whose journal remains is rolled back. What the
 // user is to be told once (empty: nothing was rolled back), `sikertelen` the files whose
 // rollback failed.
@@ -120,3 +132,41 @@ QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen
 // The sentences of one file's rollback: done, or not possible (with the reason).
 QString helybenVisszavonvaUzenet(const QString& fajl);
 QString helybenNemVonhatoVisszaUzenet(const QString& fajl, const FajlEredmeny& hiba);
+
+// ---- A change in place, written ----
+
+// One record of a change in place: the bytes `uj` at offset `at` of the open file `fd` (named
+// `nev` to the file hook and the messages, at path `ut`). A file that ends before `at` is first
+// filled up to it with `kitoltes`, one blank record repeated on the record boundaries (zeros
+// when empty).
+struct HelybenCel {
+  int fd = -1;
+  QString nev, ut;
+  qint64 at = 0;
+  QByteArray uj, kitoltes;
+};
+// The steps of a change in place. A test's hook is called before the journal is written
+// (Naplo, -1), before each record is written (Iras, its index) and before the journal goes
+// (Lezaras, -1); false makes that step fail.
+enum class HelybenLepes { Olvasas, Naplo, Iras, Szinkron, Lezaras, MappaSzinkron };
+using HelybenHorog = std::function<bool(HelybenLepes, int)>;
+struct HelybenIrasEredmeny {
+  MentesAllapot allapot = MentesAllapot::Kesz;  // what the files hold, all together
+  HelybenLepes lepes = HelybenLepes::Olvasas;   // the step that failed
+  int tetel = -1;                               // its record's index (-1: the journal's step)
+  FajlEredmeny hiba;                            // why (ok: the hook made it fail)
+  VisszairasHibak visszairas;  // the files whose old bytes could not be put back
+  bool naploMarad = false;     // the journal stays: the next start rolls the change back
+  // After an undo that failed, what each record's place holds: the old bytes (Valtozatlan),
+  // the new ones (Bizonytalan) or neither (Reszben).
+  QList<MentesAllapot> tetelek;
+};
+// Writes the records as one change in place, all or nothing, also under a power loss: their old
+// bytes and their files' lengths are read (nothing is written when they cannot be), the journal
+// at `naplo` (nothing may stand there) holds them with the new bytes and is made durable with its
+// folder entry, each record is written and flushed in order, the journal goes and its folder is
+// flushed. A failure before the journal has gone puts the records written back (old bytes and
+// lengths, flushed) and removes the journal; where that fails the journal stays, and the result
+// says what the files hold. A failed flush of the folder at the end leaves the records saved
+// (Bizonytalan): a power loss could bring the journal back.
+HelybenIrasEredmeny helybenIras(const QString& naplo, const QList<HelybenCel>& celok, const HelybenHorog& horog = {});

@@ -14,16 +14,6 @@
 #include "common/platform.h"
 #include "common/rendszerhiba.h"
 
-QString dataPath(const QString& folder, const QString& name) {
-  QDir dir(folder);
-  const QString exact = dir.filePath(name);
-  if (QFileInfo::exists(exact)) return exact;
-  const QStringList all = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& f : all)
-    if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
-  return exact;
-}
-
 int irasProba(const QString& path) { return ::access(fajlUt(path).constData(), W_OK) == 0 ? 0 : errno; }
 
 QString mentesUzenet(const MentesEredmeny& e, const QString& nemMentve, const QString& mi) {
@@ -193,62 +183,37 @@ bool RecordFile::writeBytes(int32_t n, const QByteArray& bytes) {
   return false;
 }
 
-QString RecordFile::naploPath() const {
-  const QFileInfo fi(path_);
-  return fi.absolutePath() + QLatin1Char('/') + helybenNaploNeve(fi.fileName());
-}
+MentesEredmeny RecordFile::writeDurable(int32_t n, const QByteArray& bytes) { return rekordokMentese({{*this, n, bytes}}); }
 
-MentesEredmeny RecordFile::writeDurable(int32_t n, const QByteArray& bytes) {
+MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAllapot>* tetelek) {
   MentesEredmeny e;
-  e.fajl = name_;
-  if (!writable_ || n < 1 || bytes.size() != len_) {
-    e.allapot = MentesAllapot::Valtozatlan;
-    if (openErrno_ != 0) e.ok = rendszerHiba(openErrno_);
-    return e;
-  }
-  const qint64 at = qint64(n - 1) * len_;
-  const std::optional<Regi> regiHely = regi(at);
-  if (!regiHely) return olvasasNelkul(*this, name_);
-  const Regi& elotte = *regiHely;
-  // 1. The old bytes, whole on the disk with their folder entry, before the record changes.
-  const QString naplo = naploPath();
-  const HelybenNaplo regiBajtok{{{QFileInfo(path_).fileName(), at, elotte.meret, elotte.bajtok, bytes}}};
-  if (const FajlEredmeny j = naploIras(naplo, helybenTartalom(regiBajtok), true); !j) {
-    e.allapot = MentesAllapot::Valtozatlan;
-    e.ok = j.miert();
-    error_ = QStringLiteral("Hiba a(z) %1 fájl írásakor: %2.").arg(name_, e.ok);
-    return e;
-  }
-  // 2. The record, flushed. 3. The journal goes: the change is sure to stay only once that
-  // removal is on the disk (a journal that came back would undo it).
-  int hiba = iras(at, bytes);
-  if (hiba == 0) hiba = szinkron();
-  if (hiba == 0) {
-    const FajlEredmeny t = torles(naplo);
-    if (t) {
-      const FajlEredmeny m = mappaSzinkron(QFileInfo(naplo).absolutePath());
-      if (m) return e;
-      e.allapot = MentesAllapot::Bizonytalan;
-      e.ok = m.miert();
+  QList<HelybenCel> celok;
+  for (const RekordIras& w : irasok) {
+    const RecordFile& f = w.f;
+    e.fajl = f.name_;
+    if (!f.writable_ || w.n < 1 || w.bytes.size() != f.len_) {
+      e.allapot = MentesAllapot::Valtozatlan;
+      if (f.openErrno_ != 0) e.ok = rendszerHiba(f.openErrno_);
       return e;
     }
-    // The journal stays and would undo the record at the next start: it is undone now.
-    hiba = t.errnum;
+    celok << HelybenCel{f.fd_, f.name_, f.path_, qint64(w.n - 1) * f.len_, w.bytes, {}};
   }
-  e.ok = rendszerHiba(hiba);
-  error_ = QStringLiteral("Hiba a(z) %1 fájl írásakor: %2.").arg(name_, e.ok);
-  int vissza = visszaallitas(at, elotte);
-  if (vissza == 0) vissza = szinkron();
-  e.allapot = MentesAllapot::Valtozatlan;
-  if (vissza == 0) {
-    if (torles(naplo)) mappaSzinkron(QFileInfo(naplo).absolutePath());
-    return e;
+  if (irasok.isEmpty()) return e;
+  const HelybenIrasEredmeny h = helybenIras(helybenNaploUt(irasok[0].f.path_), celok);
+  if (tetelek) *tetelek = h.tetelek;
+  e.allapot = h.allapot;
+  if (h.allapot == MentesAllapot::Kesz) return e;
+  // The file of the failed step; the journal's first steps are the first file's, its last ones
+  // the last file's.
+  RecordFile& f = irasok[h.tetel >= 0 ? h.tetel : h.lepes == HelybenLepes::Naplo ? 0 : irasok.size() - 1].f;
+  if (h.lepes == HelybenLepes::Olvasas) {
+    f.olvasasiHiba(h.hiba);
+    return olvasasNelkul(f, f.name_);
   }
-  // The old bytes could not be put back (the journal stays, so the next start rolls the change
-  // back): what the file holds now decides (a place that cannot even be read may be damaged).
-  const std::optional<Regi> most = regi(at);
-  if (most && most->meret == elotte.meret && most->bajtok == elotte.bajtok) return e;
-  e.allapot = most && most->bajtok == bytes ? MentesAllapot::Bizonytalan : MentesAllapot::Reszben;
+  e.fajl = f.name_;
+  e.ok = h.hiba.miert();
+  if (h.lepes != HelybenLepes::MappaSzinkron)
+    f.error_ = QStringLiteral("Hiba a(z) %1 fájl írásakor: %2.").arg(f.name_, e.ok);
   return e;
 }
 

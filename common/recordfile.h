@@ -10,6 +10,7 @@
 // that a later close could still write), so what a write reports is what the file holds; a
 // write whose record's old bytes cannot be read first writes nothing.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -19,17 +20,7 @@
 #include "common/fields.h"
 #include "common/naplo.h"
 
-// Full path of a record file in the program folder. File names are matched without regard to
-// case, so "set.dat" finds an existing "Set.dat" (files copied from a case-blind system).
-QString dataPath(const QString& folder, const QString& name);
-
-// What a save left on the disk.
-enum class MentesAllapot {
-  Kesz,         // the new record is written and flushed to the disk
-  Valtozatlan,  // the file holds what it held before
-  Bizonytalan,  // the file holds the new record, but the disk reported an error flushing it
-  Reszben,      // the file holds part of the new record: it may be damaged
-};
+// What a save left on the disk (its state: MentesAllapot, common/naplo.h).
 struct MentesEredmeny {
   MentesAllapot allapot = MentesAllapot::Kesz;
   QString fajl;  // the file's name
@@ -52,6 +43,8 @@ QString mentesUzenet(const MentesEredmeny& e, const QString& nemMentve, const QS
 // and flushed; the journal is removed and the folder flushed. A journal that remains is rolled
 // back at the next start and whenever the file is opened before; while it cannot be, the file is
 // neither read nor written.
+
+struct RekordIras;
 
 class RecordFile {
  public:
@@ -128,7 +121,7 @@ class RecordFile {
   int visszaallitas(qint64 at, const Regi& r);
   int szinkron();
   void olvasasiHiba(const FajlEredmeny& e) const;
-  QString naploPath() const;
+  friend MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAllapot>* tetelek);
 
   int fd_ = -1;
   QString path_, name_;
@@ -142,6 +135,19 @@ class RecordFile {
   mutable FajlEredmeny olvasas_;
   FajlEredmeny nyitas_;  // why the file could not be opened at all
 };
+
+// One record of a save of several files at once.
+struct RekordIras {
+  RecordFile& f;
+  int32_t n;
+  QByteArray bytes;
+};
+// Writes record n of each file as one change in place (helybenIras, common/naplo.h), its journal
+// beside the first file: all or nothing, also under a power loss. The result says what the files
+// hold and names the file whose step failed (the first for the journal's writing, the last for
+// its removal); `tetelek`, where the undo of a failure failed, gets what each record's place
+// holds, in the order given.
+MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAllapot>* tetelek = nullptr);
 
 // Settings files use record 1 only. A missing or short file reads as zeros; a file that cannot
 // be read leaves `r` as it was and gives false (`hiba`, if given, says why); saving says what

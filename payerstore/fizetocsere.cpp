@@ -329,7 +329,7 @@ std::optional<QString> naploIrasa(Csere& c) {
   // file that replaces it: it is followed or removed, durably, first.
   for (int i = 0; i < 2 && naploKesz; ++i) {
     FajlEredmeny h;
-    naploKesz = helybenLezaras(c.dir.filePath(c.celok[i]), &h);
+    naploKesz = helybenLezaras(c.dir.filePath(c.celok[i]), &h, false);
     if (!naploKesz) miert = QStringLiteral("a(z) %1 fájl félbeszakadt módosítása nem vonható vissza: %2").arg(c.celok[i], h.miert());
   }
   for (int i = 0; i < 2 && naploKesz; ++i) {

@@ -19,16 +19,6 @@ Valasz<bool> letezoFizeto(const QString& folder, int32_t n) {
   return n >= 1 && n <= *db;
 }
 
-bool kozl3sorIras(RecordFile& f, int32_t n, const Kozl3sorRekord& r) {
-  if (n < 1) return false;
-  const QByteArray ures = encodeRecord(Kozl3sorRekord{});
-  const Valasz<int32_t> db = f.count();
-  if (!db) return false;
-  for (int32_t i = *db + 1; i < n; ++i)
-    if (!f.writeBytes(i, ures)) return false;
-  return f.write(n, r) && f.flush();
-}
-
 QString nevekOlvasasiHiba(const QString& folder) {
   // A payer file that cannot be read leaves the list empty.
   const QString path = dataPath(folder, kNevekFile);

@@ -39,7 +39,7 @@ struct FizetoMentes {
 };
 
 // Writes payer record n and notice record n together. A notice file shorter than n - 1 records
-// is first padded with blank notices (kozl3sorIras), so the notice keeps the payer's number.
+// is first padded with blank notices, so the notice keeps the payer's number.
 FizetoMentes fizetoMentes(const QString& folder, int32_t n, const NevekRekord& r, const Kozl3sorRekord& k,
                           const MentesHorog& horog = {});
 

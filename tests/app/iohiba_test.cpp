@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/betuvalaszto.h"
+#include "common/betutip.h"
 #include "common/cp1250.h"
 #include "common/messages.h"
 #include "common/recordfile.h"
@@ -227,6 +229,34 @@ TEST_F(IoHibaTest, SettingsSave) {
       r.Osszeg_x1 = Fixed::fromDouble(20);
       r.Vkorrekcio = 5;
     }));
+  };
+  sopor(m);
+}
+
+// The label fonts and their sizes: one change of two files, both or neither.
+TEST_F(IoHibaTest, LabelFontsSave) {
+  BetutipRekord tip;
+  BetumeretRekord meret;
+  std::unique_ptr<BetuValaszto> b;
+  IoHibaMuvelet m;
+  m.nev = QStringLiteral("label fonts");
+  m.parok = {{kBetutipFile, kBetumeretFile}};
+  m.elokeszit = [&] {
+    folder.put(kBetutipFile, QByteArray(150, 'a'));
+    folder.put(kBetumeretFile, QByteArray("\x0a\x00\x0a\x00\x0a\x00\x0a\x00\x0a\x00", 10));
+    b = std::make_unique<BetuValaszto>(platform, tip, meret);
+    (void)b->load();
+    for (int i = 0; i < 5; ++i) {
+      b->ComboBetuTipus1[i]->setEditText(QStringLiteral("Betű %1").arg(i));
+      b->ComboBetuSize[i]->setEditText(QString::number(12 + i));
+    }
+    msg.shown.clear();
+  };
+  m.futtat = [&] {
+    b->cmbBetutipusok_Click();
+    const QString u = szovegek(msg);
+    const bool kesz = u.contains(QStringLiteral("mentése megtörtént"));
+    return IoKimenet{kesz, kesz ? QString() : u};
   };
   sopor(m);
 }

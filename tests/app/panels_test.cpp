@@ -2,10 +2,15 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 #include "app/betuvalaszto.h"
 #include "app/nyomtatovalaszto.h"
+#include "common/betutip.h"
 #include "common/messages.h"
 #include "common/recordingprinter.h"
+#include "exchange/helyreallitas.h"
+#include "support/aramszunet.h"
 #include "support/tempfolder.h"
 
 namespace {
@@ -183,4 +188,37 @@ TEST_F(FontFixture, SampleTakesTheLinesFontAndSize) {
   b.ComboBetuTipus1_Click(2);
   EXPECT_EQ(b.lbMinta->font().family(), "Courier New");
   EXPECT_EQ(b.lbMinta->font().pointSizeF(), 12);
+}
+
+// A power loss at every file call of the save, each state started in place, as a copy and under
+// another device number: after the start-up recovery the fonts and the sizes are both old or
+// both new, and new once the save said so.
+TEST_F(FontFixture, APowerLossKeepsFontsAndSizesTogether) {
+  TempFolder shm(QStringLiteral("/dev/shm"));
+  platform.folder = shm.path();
+  shm.put(kBetutipFile, QByteArray(150, 'a'));
+  shm.put(kBetumeretFile, QByteArray("\x0a\x00\x0a\x00\x0a\x00\x0a\x00\x0a\x00", 10));
+  auto most = [&] { return shm.bytes(kBetutipFile) + '|' + shm.bytes(kBetumeretFile); };
+  const QByteArray regi = most();
+  BetuValaszto b(platform, tip, meret);
+  b.fillFonts();
+  ASSERT_EQ(b.load(), QString());
+  for (int i = 0; i < 5; ++i) {
+    b.ComboBetuTipus1[i]->setEditText(QStringLiteral("Betű %1").arg(i));
+    b.ComboBetuSize[i]->setEditText(QString::number(12 + i));
+  }
+  Aramszunet a({shm.path()});
+  a.rogzit([&] { b.cmbBetutipusok_Click(); });
+  const QByteArray uj = most();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  ASSERT_NE(uj, regi);
+  const AramszunetEredmeny e = a.vegigjar([&] { adatfajlokHelyreallitasa(shm.path()); },
+                                          [&](bool vegen) -> QString {
+                                            const QByteArray f = most();
+                                            if (vegen && f != uj) return QStringLiteral("a kész mentés elveszett");
+                                            return f == regi || f == uj ? QString() : QStringLiteral("se régi, se új");
+                                          },
+                                          Helyben | Masolat | MasikEszkoz);
+  EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
+  std::printf("label fonts save: %d states, %d runs\n", e.allapotok, e.futasok);
 }

@@ -240,8 +240,16 @@ TEST(DeleteRecord, AStaleJournalIsNotRolledBackOntoTheRewrittenList) {
     EXPECT_EQ(f.writeDurable(2, encodeRecord(entry("x"))).allapot, MentesAllapot::Bizonytalan);
   }
   {
-    // A deletion is done only once its rename is on the disk.
+    // No journal stands at the name, yet its removal may be only in the cache: the folder is
+    // flushed before the rename, and while it cannot be, nothing is deleted.
     FajlHibak h({{FajlHivas::MappaSzinkron, EIO}});
+    EXPECT_FALSE(deleteRecord(dir.path(), "lista.dat", "nevx.dat", 25, 1));
+    EXPECT_EQ(h.hatra(), 0u);
+    EXPECT_EQ(entries(dir, "lista.dat"), QStringList({"a", "x", "c"}));
+  }
+  {
+    // A deletion is done only once its rename is on the disk.
+    FajlHibak h({{FajlHivas::MappaSzinkron, 0}, {FajlHivas::MappaSzinkron, EIO}});
     QString err;
     EXPECT_FALSE(deleteRecord(dir.path(), "lista.dat", "nevx.dat", 25, 1, &err));
     EXPECT_EQ(err, QStringLiteral("A(z) lista.dat fájlból a rekord törlődött, de a lemez hibát jelzett, ezért nem "
