@@ -70,12 +70,16 @@ FeladoLap::FeladoLap(const Platform& platform, LayoutRecords& layouts, QWidget* 
 
   auto* bal = new QVBoxLayout;
   bal->addLayout(urlap);
-  bal->addLayout(jelek);
   bal->addStretch(1);
+  // The service boxes under the picture, so that the boxes beside it can narrow.
+  auto* jobb = new QVBoxLayout;
+  jobb->addWidget(preview);
+  jobb->addLayout(jelek);
+  jobb->addStretch(1);
 
   auto* l = new QHBoxLayout(this);
   l->addLayout(bal, 1);
-  l->addWidget(preview, 0, Qt::AlignTop);
+  l->addLayout(jobb);
 
   TriCheckBox* const kulonok[6] = {chkSK, chkPRI, chkPL, chkLEGI, chk5, chk6};
   void (FeladoLap::*const kezelok[6])() = {&FeladoLap::chkSK_Click,   &FeladoLap::chkPRI_Click, &FeladoLap::chkPL_Click,

@@ -58,10 +58,6 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
   urlap->addRow(QStringLiteral("Helység:"), txtIratCimzettHelyseg);
   urlap->addRow(QStringLiteral("Utca:"), txtIratCimzettUtca);
   urlap->addRow(QStringLiteral("Irányítószám:"), txtIratCimzettIrszam);
-  urlap->addRow(QStringLiteral("Visszaküldési cím:"), lbIratFeladoNev);
-  urlap->addRow(QString(), lbIratFeladoCim1);
-  urlap->addRow(QString(), lbIratFeladoCim2);
-  for (TriCheckBox* c : chkVisszaCimPrint) urlap->addRow(QString(), c);
   urlap->addRow(QStringLiteral("Feladó:"), txtIratFelado[0]);
   urlap->addRow(QString(), txtIratFelado[1]);
   urlap->addRow(QString(), txtIratFelado[2]);
@@ -73,12 +69,25 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
   urlap->addRow(QStringLiteral("Felvevő posta:"), txtIratFelvPosta);
   urlap->addRow(QStringLiteral("Küldeményazonosító:"), txtIratKuldAzonosito);
 
+  // In a narrow window a caption goes above its box.
+  urlap->setRowWrapPolicy(QFormLayout::WrapLongRows);
   auto* bal = new QVBoxLayout;
   bal->addLayout(urlap);
   bal->addStretch(1);
+  // The return address and its options under the picture, so that the boxes beside it can
+  // narrow.
+  auto* visszaCim = new QFormLayout;
+  visszaCim->addRow(QStringLiteral("Visszaküldési cím:"), lbIratFeladoNev);
+  visszaCim->addRow(QString(), lbIratFeladoCim1);
+  visszaCim->addRow(QString(), lbIratFeladoCim2);
+  auto* jobb = new QVBoxLayout;
+  jobb->addWidget(preview);
+  jobb->addLayout(visszaCim);
+  for (TriCheckBox* c : chkVisszaCimPrint) jobb->addWidget(c);
+  jobb->addStretch(1);
   auto* l = new QHBoxLayout(this);
   l->addLayout(bal, 1);
-  l->addWidget(preview, 0, Qt::AlignTop);
+  l->addLayout(jobb);
 
   for (int i = 0; i < 3; ++i)
     connect(chkVisszaCimPrint[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { chkVisszaCimPrint_Click(i); });

@@ -44,5 +44,9 @@ Elonezet::Elonezet(QWidget* parent, const char* name, int widthTw, int heightTw,
     : MmKep(widthMm, heightMm, parent, fekvo) {
   setObjectName(QString::fromLatin1(name));
   setFixedSize(lap::px(widthTw), lap::px(heightTw));
+  // A fixed size: its height does not follow its width.
+  QSizePolicy p = sizePolicy();
+  p.setHeightForWidth(false);
+  setSizePolicy(p);
   setKeepAspect(true);
 }
