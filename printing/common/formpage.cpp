@@ -50,7 +50,8 @@ void mezoMinimumok(QWidget* lap, std::initializer_list<QLineEdit*> postak) {
 
 void elejetMutat(QWidget* lap) {
   for (QLineEdit* e : lap->findChildren<QLineEdit*>())
-    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
-      if (!e->hasFocus()) e->setCursorPosition(0);
+    // Setting a text, even the one it holds, puts the cursor at its end.
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, [e] {
+      if (!e->hasFocus() && e->cursorPosition() != 0) e->setCursorPosition(0);
     });
 }

@@ -93,6 +93,8 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
     connect(chkVisszaCimPrint[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { chkVisszaCimPrint_Click(i); });
   connect(txtIratSzama, &QLineEdit::textChanged, this, [this] { txtIratSzama_Change(); });
   connect(chkVkod, &QCheckBox::stateChanged, this, [this] { chkVkod_Click(); });
+  nyomat_ = std::make_unique<NyomatReteg>(preview, QStringLiteral("iratNyomat"));
+  lap::valtozaskor(this, [this] { nyomatMutat(); });
 }
 
 void IratLap::feladoMasolas() {
@@ -110,7 +112,16 @@ LapValtas IratLap::belep() {
   lbIratFeladoCim1->setText(trimmed(r.TertiVisszakuldIrsz) + u' ' + asStored(r.TertiVisszakuldCim1));
   lbIratFeladoCim2->setText(asStored(r.TertiVisszakuldCim2));
   if (chkVisszaCimPrint[2]->value() != 0) feladoMasolas();
+  nyomatMutat();
   return {4, true};
+}
+
+void IratLap::nyomatMutat() {
+  // The code has its own label on the picture.
+  IratAdatok a = adatok();
+  a.chkVkod = 0;
+  const SetIrat2Rekord r = nyomatBeallitas(platform_.folder, kSetIrat2File, layouts_.Irat2);
+  nyomat_->mutat(nyomatFelvetel([&](PrintJob& j) { IratAlloLap(j, a, r); }).texts, IratAlloForma());
 }
 
 void IratLap::chkVisszaCimPrint_Click(int index) {

@@ -1,5 +1,6 @@
 #include "printing/receipts/lapelemek.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include "common/tricheckbox.h"
@@ -35,6 +36,11 @@ QLabel* jel(QWidget* parent, int index) {
   l->adjustSize();
   l->hide();
   return l;
+}
+
+void valtozaskor(QWidget* lap, const std::function<void()>& f) {
+  for (QLineEdit* e : lap->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, lap, f);
+  for (QCheckBox* c : lap->findChildren<QCheckBox*>()) QObject::connect(c, &QCheckBox::stateChanged, lap, f);
 }
 
 }  // namespace lap

@@ -9,6 +9,7 @@
 #include "common/mmkep.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "printing/receipts/vevenyek.h"
 
@@ -34,6 +35,8 @@ QLabel* felirat(QWidget* parent, const char* name, const QString& text = {});
 TriCheckBox* jelolo(QWidget* parent, const char* name, const QString& caption, const QString& tip = {});
 // A hidden "X" service mark.
 QLabel* jel(QWidget* parent, int index);
+// Runs `f` after every change of a text box or check box of `lap`.
+void valtozaskor(QWidget* lap, const std::function<void()>& f);
 
 }  // namespace lap
 
