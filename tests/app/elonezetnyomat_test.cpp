@@ -1,7 +1,7 @@
 // Every page's form picture against its print, for one payer with a long address and an
 // identifier: a box on the picture that shows the payer holds a text the print puts on paper,
 // and every payer text the print puts on paper stands on the picture; a filled box shows the
-// start of its text.
+// start of its text; the label page's lines stand where the label printer places them.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +12,7 @@
 #include "payerstore/fizetok.h"
 #include "printing/envelopes/cimkelap.h"
 #include "common/tricheckbox.h"
+#include "printing/envelopes/cimkelap.h"
 
 namespace {
 
@@ -66,8 +67,19 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     w->cmdPrint_Click();
     ASSERT_FALSE(nyomtato.documents().empty());
     QStringList nyomat;
-    for (const PrintedText& t : nyomtato.documents().back().texts())
-      if (fizetoe(t.text)) nyomat << t.text.simplified().toUpper();
+    for (const PrintedText& t : nyomtato.documents().back().texts()) {
+      if (!fizetoe(t.text)) continue;
+      nyomat << t.text.simplified().toUpper();
+      if (lap != 4) continue;
+      // The label's lines where the first position prints them, each a line of its own font
+      // below the one before.
+      const MmKep* kep = w->cimkeLap->Picture2;
+      for (const QLabel* l : w->cimkeLap->elonezetSorok())
+        if (l->text() == t.text) {
+          EXPECT_NEAR((l->x() - kep->pictureRect().left()) / kep->pxPerMm(), t.x, 1 / kep->pxPerMm()) << l->text().toStdString();
+          EXPECT_NEAR((l->y() - kep->pictureRect().top()) / kep->pxPerMm(), t.y, 1 / kep->pxPerMm()) << l->text().toStdString();
+        }
+    }
     ASSERT_FALSE(nyomat.isEmpty());
     for (const QString& t : kepen) EXPECT_TRUE(nyomat.contains(t)) << "on the picture, not printed: " << t.toStdString();
     for (const QString& t : nyomat) EXPECT_TRUE(kepen.contains(t)) << "printed, not on the picture: " << t.toStdString();
