@@ -176,14 +176,11 @@ void TertiLap::visszaCim() {
 }
 
 void TertiLap::kartyaSzovegek() {
-  // Only the boxes beside the card: the others stand on it themselves, and the return address
-  // has its own labels.
-  TertiAdatok a;
-  a.belfoldi = belfoldi();
-  a.txtTertiPosta = txtTertiPosta->text();
-  a.txtTertiDatum = txtTertiDatum->text();
-  a.txUgyfelAzonosito = txUgyfelAzonosito->text();
-  a.txUgyfelSajatJelzese = txUgyfelSajatJelzese->text();
+  // Only the boxes beside the card: the others and the marks stand on it themselves, and the
+  // return address has its own labels.
+  TertiAdatok a = adatok();
+  a.txNev2 = a.txCim2_1 = a.txCim2_2 = a.txKudemenyAzonosito = QString();
+  a.chkTPri = a.chkTSk = a.chkTUv = a.chkLevel = a.chkKCsomag = 0;
   SetTertiRekord t = layouts_.Terti;
   t.TertiVisszakuldNev = t.TertiVisszakuldCim1 = t.TertiVisszakuldCim2 = t.TertiVisszakuldIrsz = QString();
   nyomat_->mutat(nyomatFelvetel([&](PrintJob& j) { TertiFekvoKartya(j, a, t); }).texts);
