@@ -69,8 +69,7 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
   urlap->addRow(QStringLiteral("Felvevő posta:"), txtIratFelvPosta);
   urlap->addRow(QStringLiteral("Küldeményazonosító:"), txtIratKuldAzonosito);
 
-  // In a narrow window a caption goes above its box.
-  urlap->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  tordelheto(urlap);
   auto* bal = new QVBoxLayout;
   bal->addLayout(urlap);
   bal->addStretch(1);

@@ -1,6 +1,7 @@
 #include "printing/receipts/lapelemek.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLineEdit>
 
 #include "common/tricheckbox.h"
@@ -36,6 +37,14 @@ QLabel* jel(QWidget* parent, int index) {
   l->adjustSize();
   l->hide();
   return l;
+}
+
+void tordelheto(QFormLayout* urlap) {
+  urlap->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  // Above its box a caption gets only its own height, which cuts the dots of an "Ü".
+  for (int i = 0; i < urlap->rowCount(); ++i)
+    if (QLayoutItem* c = urlap->itemAt(i, QFormLayout::LabelRole); c && c->widget())
+      c->widget()->setMinimumHeight(c->widget()->fontMetrics().height() * 5 / 4);
 }
 
 void valtozaskor(QWidget* lap, const std::function<void()>& f) {

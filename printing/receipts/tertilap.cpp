@@ -121,8 +121,7 @@ TertiLap::TertiLap(const Platform& platform, LayoutRecords& layouts, QWidget* pa
   urlap->addRow(QStringLiteral("Felvétel kelte:"), txtTertiDatum);
   urlap->addRow(QStringLiteral("Ügyfélazonosító:"), txUgyfelAzonosito);
   urlap->addRow(QStringLiteral("Ügyfél saját jelzése:"), txUgyfelSajatJelzese);
-  // In a narrow window a caption goes above its box.
-  urlap->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  tordelheto(urlap);
 
   auto* bal = new QVBoxLayout;
   bal->addLayout(kartyaSor);
