@@ -10,28 +10,23 @@
 #include "ablakfixture.h"
 #include "common/mmkep.h"
 #include "payerstore/fizetok.h"
-#include "printing/envelopes/cimkelap.h"
 #include "common/tricheckbox.h"
 #include "printing/envelopes/cimkelap.h"
 
 namespace {
 
-// The texts shown on a page's pictures: its boxes and captions over a form.
-std::vector<const QWidget*> kepenLevok(const QWidget* lap) {
-  std::vector<const QWidget*> r;
+// The boxes and captions over a page's form pictures, each with its text.
+std::vector<std::pair<const QWidget*, QString>> kepenLevok(const QWidget* lap) {
+  std::vector<std::pair<const QWidget*, QString>> r;
   for (const QWidget* c : lap->findChildren<QWidget*>()) {
     bool kepen = false;
     for (const QWidget* p = c->parentWidget(); p && p != lap; p = p->parentWidget())
       kepen = kepen || dynamic_cast<const MmKep*>(p);
-    if (kepen && c->isVisibleTo(lap) && !c->size().isEmpty() && (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QLabel*>(c)))
-      r.push_back(c);
+    if (!kepen || !c->isVisibleTo(lap) || c->size().isEmpty()) continue;
+    if (auto* e = qobject_cast<const QLineEdit*>(c)) r.emplace_back(c, e->text().simplified());
+    if (auto* l = qobject_cast<const QLabel*>(c)) r.emplace_back(c, l->text().simplified());
   }
   return r;
-}
-
-QString szoveg(const QWidget* c) {
-  if (auto* e = qobject_cast<const QLineEdit*>(c)) return e->text().simplified();
-  return qobject_cast<const QLabel*>(c)->text().simplified();
 }
 
 TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
@@ -57,9 +52,9 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     QApplication::processEvents();
     const QWidget* oldal = w->lapok[size_t(lap)];
     QStringList kepen;
-    for (const QWidget* c : kepenLevok(oldal)) {
-      if (!fizetoe(szoveg(c))) continue;
-      kepen << szoveg(c).toUpper();
+    for (const auto& [c, szoveg] : kepenLevok(oldal)) {
+      if (!fizetoe(szoveg)) continue;
+      kepen << szoveg.toUpper();
       if (auto* e = qobject_cast<const QLineEdit*>(c))
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString() << " shows its text's end";
     }
