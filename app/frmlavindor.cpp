@@ -125,6 +125,10 @@ void frmLavindor::epit() {
     gorgo->setWidget(lapok[size_t(i)]);
     gorgo->setWidgetResizable(true);
     gorgo->setFrameShape(QFrame::NoFrame);
+    // A narrower window narrows the boxes beside the form picture down to what their values
+    // need; only below that the page scrolls.
+    mezoMinimumok(lapok[size_t(i)], {tertiLap->txtTertiPosta, iratLap->txtIratFelvPosta});
+    elejetMutat(lapok[size_t(i)]);
     SSTab1->addTab(gorgo, feliratok[i]);
   }
 
@@ -240,9 +244,6 @@ void frmLavindor::kepernyohozIgazit(const QRect& szabad) {
     lapMag = std::max(lapMag, lap->hasHeightForWidth() ? lap->heightForWidth(w) : lap->sizeHint().height());
   }
   const int tervMag = std::max(kAblakMagassag - fulKeret.height(), lapMag);
-  // Every page keeps the size it has there: in a smaller window it scrolls rather than
-  // shrinking its boxes.
-  for (QWidget* lap : lapok) lap->setMinimumSize(tervSzel, tervMag);
   const int lapSzel = tervSzel + fulKeret.width();
   const int fogo = osztott_->handleWidth();
   const int szel = std::min(std::max(1440, lapSzel + fogo + kListaSzelesseg), hely.width());

@@ -13,8 +13,29 @@ int cimSzelesseg(const QString& title) {
   return QFontMetrics(f).horizontalAdvance(title.trimmed()) + kCimSavGombok;
 }
 
+namespace {
+
+// The window a box belongs to: the modal dialog open, else a window kept on top (the payer
+// dialog), else the active window. The box is transient for it, so the window manager keeps it
+// above that window; above one kept on top it is kept on top as well.
+QWidget* gazda() {
+  if (QWidget* m = QApplication::activeModalWidget()) return m;
+  QWidget* aktiv = QApplication::activeWindow();
+  if (aktiv && aktiv->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return aktiv;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isMinimized() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+        w->windowType() == Qt::Dialog)
+      return w;
+  return aktiv;
+}
+
+}  // namespace
+
 MsgAnswer QtMessageBoxes::show(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
-  QMessageBox box;
+  QWidget* g = gazda();
+  QMessageBox box(g);
+  if (g && g->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.setWindowTitle(title);
   box.setText(text);
   switch (icon) {

@@ -3,11 +3,12 @@
 # qt6-translations-l10n holds Qt's Hungarian texts (qtbase_hu.qm) for the standard dialogs.
 # With --test also what only the tests need: a CUPS scheduler and the cups-pdf queue driver for
 # the print-queue tests (printer-driver-cups-pdf is the package behind the name cups-pdf), and
-# zlib for the test that reads the generated posting-list workbook.
+# zlib for the test that reads the generated posting-list workbook; openbox and x11-utils (xprop)
+# for the test that reads how a window manager stacks a dialog and its question.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev poppler-utils libxlsxwriter-dev fonts-liberation2 qt6-translations-l10n xvfb xauth)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(cups printer-driver-cups-pdf zlib1g-dev)
+  packages+=(cups printer-driver-cups-pdf zlib1g-dev openbox x11-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@
 
 class MmKep;
 class QImage;
+class QLineEdit;
+class QWidget;
 struct LayoutRecords;
 struct Platform;
 struct SetRekord;
@@ -64,6 +67,19 @@ struct PagePrint {
   bool torles = false;       // printed rows leave the list when the settings ask for it
   bool listaFokusz = false;  // no payer was chosen: the focus goes to the list
 };
+
+// The boxes beside a page's form picture give way in a narrow window down to the width of their
+// longest usual value: a payer identifier of 15 characters, in the post office boxes `postak`
+// the name of a post office. Boxes on the picture follow the picture.
+void mezoMinimumok(QWidget* lap, std::initializer_list<QLineEdit*> postak = {});
+// A text put into one of the page's line boxes from elsewhere (a row click, a page change)
+// shows from its start, as it prints, not scrolled to its end; what the user types keeps the
+// cursor where it is.
+void elejetMutat(QWidget* lap);
+// The width a line box needs to show `minta` whole.
+int mezoSzelesseg(const QLineEdit* e, const QString& minta);
+inline const QString kAzonositoMinta = QStringLiteral("AZ-123456789012");
+inline const QString kPostaMinta = QStringLiteral("Jászfelsőszentgyörgy");
 
 // The picture of a form that has one drawing a feed: `allo` or `fekvo` from `folder` into `kep`.
 bool showFormPicture(MmKep& kep, const QString& folder, Tajolas tajolas, const QString& allo, const QString& fekvo);

@@ -6,7 +6,8 @@
 #include "common/mmkep.h"
 #include "common/numtext.h"
 #include "common/recordfile.h"
-#include "common/recordingprinter.h"
+#include "printing/common/nyomatkep.h"
+#include "printing/envelopes/cimkeprint.h"
 #include "printing/envelopes/cimkelap.h"
 
 bool CimkeLap::showPicture(Tajolas) {
@@ -39,15 +40,19 @@ void CimkeLap::ivFrissit() {
     p.drawRect(cimke.rect().adjusted(1, 1, -2, -2));
   }
   Picture2->setPreview(cimke);
-  // The lines from the first line's place, each one line of its size below the one before,
-  // as the label printers step them.
-  double y = cimkeSetup_.Top.value();
+  // The lines from the first line's place as the label printers place them, each in its font
+  // and size.
   const double x = cimkeSetup_.Left.value();
   const std::array<QLabel*, 5> sorok = elonezetSorok();
+  std::array<QString, 5> szovegek, betuk;
+  std::array<double, 5> meretek{};
   for (size_t i = 0; i < sorok.size(); ++i) {
-    const double pt = sorMeret(int(i));
-    const double sor = RecordingPrinter::kLineMmPerPoint * pt;
-    Picture2->place(sorok[i], {x, y, std::max(1.0, szeles - x - 1), sor}, pt);
-    y += sor;
+    szovegek[i] = sorok[i]->text();
+    if (betuValasztas) betuk[i] = betuValasztas(int(i)).first;
+    meretek[i] = sorMeret(int(i));
   }
+  const PrintedPage nyomat = nyomatFelvetel(
+      [&](PrintJob& j) { cimkeSorok(j, x, cimkeSetup_.Top.value(), szovegek, betuk, meretek); });
+  for (size_t i = 0; i < sorok.size() && i < nyomat.texts.size(); ++i)
+    nyomatHelyre(Picture2, sorok[i], nyomat.texts[i], std::max(1.0, szeles - x - 1));
 }

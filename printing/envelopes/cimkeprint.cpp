@@ -157,6 +157,11 @@ int tickedCount(const CimkeLapAdatok& lap, const CimkeSetupRekord& s) {
 
 }  // namespace
 
+void cimkeSorok(PrintJob& j, double x, double y, const std::array<QString, 5>& sorok,
+                const std::array<QString, 5>& betuk, const std::array<double, 5>& meretek) {
+  cimke(j, x, y, sorok, sorBetuk(betuk, meretek));
+}
+
 QString cimkeIrsz(const QString& irsz) { return leadingValue(irsz) > 0 ? asStored(irsz) : QString(); }
 
 PrintResult PrintAlloCimke(const CimkeLapAdatok& lap, const CimkeHelyek& hely, const std::vector<CsoportSor>& sorok,

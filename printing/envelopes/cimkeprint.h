@@ -23,6 +23,8 @@
 #include "printing/common/listprint.h"
 #include "printing/envelopes/cimkerekordok.h"
 
+class PrintJob;
+
 // What the label page holds when the print button is pressed.
 struct CimkeLapAdatok {
   bool chkEgyediCimke = false;          // ticked: the custom label
@@ -49,6 +51,12 @@ PrintResult CimkeListabol(const std::vector<CsoportSor>& sorok, Platform& platfo
 // (name trimmed, size the leading number of its text); the postcode line as typed. No ticked
 // position: nothing.
 PrintResult PrintEgyediCimke(const CimkeLapAdatok& lap, Platform& platform, CimkeSetupRekord& setup);
+
+// One label's five lines from (x, y) mm, each in its font and size, as every label printer
+// places them (a font the printer lacks gives way to the text font); also the label page's
+// picture of a label.
+void cimkeSorok(PrintJob& j, double x, double y, const std::array<QString, 5>& sorok,
+                const std::array<QString, 5>& betuk, const std::array<double, 5>& meretek);
 
 // The postcode line of a payer's label: the stored postcode, or empty when it does not start
 // with a number above 0 (blank, zeros, a letter first).

@@ -70,12 +70,16 @@ FeladoLap::FeladoLap(const Platform& platform, LayoutRecords& layouts, QWidget* 
 
   auto* bal = new QVBoxLayout;
   bal->addLayout(urlap);
-  bal->addLayout(jelek);
   bal->addStretch(1);
+  // The service boxes under the picture, so that the boxes beside it can narrow.
+  auto* jobb = new QVBoxLayout;
+  jobb->addWidget(preview);
+  jobb->addLayout(jelek);
+  jobb->addStretch(1);
 
   auto* l = new QHBoxLayout(this);
   l->addLayout(bal, 1);
-  l->addWidget(preview, 0, Qt::AlignTop);
+  l->addLayout(jobb);
 
   TriCheckBox* const kulonok[6] = {chkSK, chkPRI, chkPL, chkLEGI, chk5, chk6};
   void (FeladoLap::*const kezelok[6])() = {&FeladoLap::chkSK_Click,   &FeladoLap::chkPRI_Click, &FeladoLap::chkPL_Click,
@@ -83,6 +87,8 @@ FeladoLap::FeladoLap(const Platform& platform, LayoutRecords& layouts, QWidget* 
   for (int i = 0; i < 6; ++i)
     connect(kulonok[i], &QCheckBox::stateChanged, this, [this, k = kezelok[i]] { (this->*k)(); });
   connect(chkErtek, &QCheckBox::stateChanged, this, [this] { chkErtek_Click(); });
+  nyomat_ = std::make_unique<NyomatReteg>(preview, QStringLiteral("feladoNyomat"));
+  lap::valtozaskor(this, [this] { nyomatMutat(); });
   // The declared value is no value without its box: hidden from the first show on.
   ertekMutat();
 }
@@ -117,7 +123,16 @@ LapValtas FeladoLap::belep() {
   lbSajatNev->setText(asStored(r.FeladovevenyFeladoNev));
   lbSajatCim1->setText(asStored(r.FeladovevenyFeladoCim1));
   lbSajatCim2->setText(asStored(r.FeladovevenyFeladoCim2));
+  nyomatMutat();
   return {2, true};
+}
+
+void FeladoLap::nyomatMutat() {
+  // The marks with a label of their own on the picture are left to it.
+  FeladoAdatok a = adatok();
+  a.chkSK = a.chkPRI = a.chkPL = a.chkLEGI = a.chk5 = a.chk6 = 0;
+  const SetFvevenyRekord f = nyomatBeallitas(platform_.folder, kSetFvevenyFile, layouts_.Fveveny);
+  nyomat_->mutat(nyomatFelvetel([&](PrintJob& j) { FeladoFekvoLap(j, a, f); }).texts);
 }
 
 FeladoAdatok FeladoLap::adatok() const {

@@ -8,10 +8,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "common/platform.h"
 #include "layouts/layoutrecords.h"
 #include "printing/common/formpage.h"
+#include "printing/common/nyomatkep.h"
 #include "printing/receipts/lapelemek.h"
 #include "printing/receipts/feladoprint.h"
 
@@ -97,6 +99,9 @@ class FeladoLap : public QWidget, public FormPage {
   std::optional<PagePrint> print(const PrintRequest& k) override;
 
  private:
+  // The print's texts over the picture, where the print puts them.
+  void nyomatMutat();
+  std::unique_ptr<NyomatReteg> nyomat_;
   // A refused setting on the standing receipts: the window's own font name (kAblakBetuNev).
   void betuCsere();
   const Platform& platform_;

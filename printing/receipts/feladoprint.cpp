@@ -107,6 +107,11 @@ FeladoAdatok sorSzovegek(const FeladoAdatok& lap, const NevekRekord& n) {
 
 }  // namespace
 
+void FeladoFekvoLap(PrintJob& j, const FeladoAdatok& a, const SetFvevenyRekord& f) {
+  fekvoFeladoLap(j, nyomtatott(a), f);
+  placeFelado(j, nyomtatott(a), f, kFekvo);
+}
+
 PrintResult PrintAlloFelado(const FeladoAdatok& a, Platform& pf, SetRekord& set, SetFvevenyRekord& f,
                      const std::function<void()>& betuCsere) {
   const std::unique_ptr<PrintJob> job = printJob(pf, ErrorClass::FontFallback);
@@ -127,8 +132,7 @@ PrintResult PrintFekvoFelado(const FeladoAdatok& a, Platform& pf, SetRekord& set
     j.start(pf.folder, set, PrinterChoice::FollowDefault);
     beolvasva(pf.folder, kSetFvevenyFile, f);
     // The form itself is the page, fed lying: 165 mm across, 120 mm down, or larger.
-    fekvoFeladoLap(j, nyomtatott(a), f);
-    placeFelado(j, nyomtatott(a), f, kFekvo);
+    FeladoFekvoLap(j, a, f);
     j.endDoc();
   }));
 }

@@ -11,6 +11,7 @@
 
 #include "printing/common/listprint.h"
 
+class PrintJob;
 struct Platform;
 struct SetRekord;
 struct SetFvevenyRekord;
@@ -35,6 +36,9 @@ struct FeladoAdatok {
 PrintResult PrintAlloFelado(const FeladoAdatok& lap, Platform& platform, SetRekord& set, SetFvevenyRekord& fveveny,
                      const std::function<void()>& betuCsere = {});
 // Lying: the default printer is followed, a saved one is selected and no longer follows.
+// The lying receipt's page, the form itself, and its items from the page's fields: what
+// PrintFekvoFelado places, also the page's picture of the form.
+void FeladoFekvoLap(PrintJob& j, const FeladoAdatok& a, const SetFvevenyRekord& f);
 PrintResult PrintFekvoFelado(const FeladoAdatok& lap, Platform& platform, SetRekord& set, SetFvevenyRekord& fveveny);
 
 // For the selected rows of the payer list that name a payer record, one receipt a page in

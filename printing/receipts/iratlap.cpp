@@ -58,10 +58,6 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
   urlap->addRow(QStringLiteral("Helység:"), txtIratCimzettHelyseg);
   urlap->addRow(QStringLiteral("Utca:"), txtIratCimzettUtca);
   urlap->addRow(QStringLiteral("Irányítószám:"), txtIratCimzettIrszam);
-  urlap->addRow(QStringLiteral("Visszaküldési cím:"), lbIratFeladoNev);
-  urlap->addRow(QString(), lbIratFeladoCim1);
-  urlap->addRow(QString(), lbIratFeladoCim2);
-  for (TriCheckBox* c : chkVisszaCimPrint) urlap->addRow(QString(), c);
   urlap->addRow(QStringLiteral("Feladó:"), txtIratFelado[0]);
   urlap->addRow(QString(), txtIratFelado[1]);
   urlap->addRow(QString(), txtIratFelado[2]);
@@ -73,17 +69,31 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
   urlap->addRow(QStringLiteral("Felvevő posta:"), txtIratFelvPosta);
   urlap->addRow(QStringLiteral("Küldeményazonosító:"), txtIratKuldAzonosito);
 
+  tordelheto(urlap);
   auto* bal = new QVBoxLayout;
   bal->addLayout(urlap);
   bal->addStretch(1);
+  // The return address and its options under the picture, so that the boxes beside it can
+  // narrow.
+  auto* visszaCim = new QFormLayout;
+  visszaCim->addRow(QStringLiteral("Visszaküldési cím:"), lbIratFeladoNev);
+  visszaCim->addRow(QString(), lbIratFeladoCim1);
+  visszaCim->addRow(QString(), lbIratFeladoCim2);
+  auto* jobb = new QVBoxLayout;
+  jobb->addWidget(preview);
+  jobb->addLayout(visszaCim);
+  for (TriCheckBox* c : chkVisszaCimPrint) jobb->addWidget(c);
+  jobb->addStretch(1);
   auto* l = new QHBoxLayout(this);
   l->addLayout(bal, 1);
-  l->addWidget(preview, 0, Qt::AlignTop);
+  l->addLayout(jobb);
 
   for (int i = 0; i < 3; ++i)
     connect(chkVisszaCimPrint[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { chkVisszaCimPrint_Click(i); });
   connect(txtIratSzama, &QLineEdit::textChanged, this, [this] { txtIratSzama_Change(); });
   connect(chkVkod, &QCheckBox::stateChanged, this, [this] { chkVkod_Click(); });
+  nyomat_ = std::make_unique<NyomatReteg>(preview, QStringLiteral("iratNyomat"));
+  lap::valtozaskor(this, [this] { nyomatMutat(); });
 }
 
 void IratLap::feladoMasolas() {
@@ -101,7 +111,16 @@ LapValtas IratLap::belep() {
   lbIratFeladoCim1->setText(trimmed(r.TertiVisszakuldIrsz) + u' ' + asStored(r.TertiVisszakuldCim1));
   lbIratFeladoCim2->setText(asStored(r.TertiVisszakuldCim2));
   if (chkVisszaCimPrint[2]->value() != 0) feladoMasolas();
+  nyomatMutat();
   return {4, true};
+}
+
+void IratLap::nyomatMutat() {
+  // The code has its own label on the picture.
+  IratAdatok a = adatok();
+  a.chkVkod = 0;
+  const SetIrat2Rekord r = nyomatBeallitas(platform_.folder, kSetIrat2File, layouts_.Irat2);
+  nyomat_->mutat(nyomatFelvetel([&](PrintJob& j) { IratAlloLap(j, a, r); }).texts, IratAlloForma());
 }
 
 void IratLap::chkVisszaCimPrint_Click(int index) {

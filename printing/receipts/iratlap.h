@@ -11,10 +11,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "common/platform.h"
 #include "layouts/layoutrecords.h"
 #include "printing/common/formpage.h"
+#include "printing/common/nyomatkep.h"
 #include "printing/receipts/lapelemek.h"
 #include "printing/receipts/iratprint.h"
 
@@ -88,6 +90,9 @@ class IratLap : public QWidget, public FormPage {
   std::optional<PagePrint> print(const PrintRequest& k) override;
 
  private:
+  // The print's texts over the picture, where the print puts them.
+  void nyomatMutat();
+  std::unique_ptr<NyomatReteg> nyomat_;
   void feladoMasolas();
   const Platform& platform_;
   LayoutRecords& layouts_;

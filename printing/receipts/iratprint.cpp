@@ -151,9 +151,7 @@ bool nyomtat(const IratAdatok& a, Platform& pf, SetRekord& set, SetIrat2Rekord& 
   if (!job) return false;
   job->run([&](PrintJob& j) {
     kezd(j, pf, set, r);
-    const Betuk b = betuk(j, r);
-    const IratSzovegek s = lapSzovegek(a);
-    placeIrat(j, r, b, s, o);
+    placeIrat(j, r, betuk(j, r), lapSzovegek(a), o);
     j.endDoc();
   });
   return true;
@@ -176,6 +174,12 @@ PrintResult lista(const std::vector<CsoportSor>& sorok, const IratAdatok& a, Pla
 }
 
 }  // namespace
+
+void IratAlloLap(PrintJob& j, const IratAdatok& a, const SetIrat2Rekord& r) {
+  placeIrat(j, r, betuk(j, r), lapSzovegek(a), kAllo);
+}
+
+QPointF IratAlloForma() { return {kAllo.x, kAllo.y}; }
 
 PrintResult PrintAlloIrat(const IratAdatok& a, Platform& pf, SetRekord& set, SetIrat2Rekord& r) {
   return PrintResult::done(nyomtat(a, pf, set, r, kAllo));

@@ -6,6 +6,7 @@
 // step is passed over; the document is always ended. Both feeds print on a landscape DL
 // envelope page: standing 55 mm to the right of the form's own places, lying 20 mm to the
 // right and 3 mm up.
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "printing/common/listprint.h"
 
+class PrintJob;
 struct Platform;
 struct SetRekord;
 struct SetIrat2Rekord;
@@ -30,6 +32,11 @@ struct IratAdatok {
   QString txtIratSzama, txtIratFajtaja, txtIratMelleklet;
   QString txtIratErtesites, txtIratFelvPosta, txtIratKuldAzonosito;
 };
+
+// The standing form's page and items from the page's fields: what PrintAlloIrat places, also
+// the page's picture of the form, whose corner lies at IratAlloForma() on that page.
+void IratAlloLap(PrintJob& j, const IratAdatok& a, const SetIrat2Rekord& r);
+QPointF IratAlloForma();
 
 // Both read record 1 of Set.dat into `set` (a saved printer is selected, the default one is
 // left as it is) and of SetIrat2.dat into `irat2`. Printed when the printer was there to print.

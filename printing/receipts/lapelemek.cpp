@@ -1,5 +1,7 @@
 #include "printing/receipts/lapelemek.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QLineEdit>
 
 #include "common/tricheckbox.h"
@@ -37,6 +39,19 @@ QLabel* jel(QWidget* parent, int index) {
   return l;
 }
 
+void tordelheto(QFormLayout* urlap) {
+  urlap->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  // Above its box a caption gets only its own height, which cuts the dots of an "Ü".
+  for (int i = 0; i < urlap->rowCount(); ++i)
+    if (QLayoutItem* c = urlap->itemAt(i, QFormLayout::LabelRole); c && c->widget())
+      c->widget()->setMinimumHeight(c->widget()->fontMetrics().height() * 5 / 4);
+}
+
+void valtozaskor(QWidget* lap, const std::function<void()>& f) {
+  for (QLineEdit* e : lap->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, lap, f);
+  for (QCheckBox* c : lap->findChildren<QCheckBox*>()) QObject::connect(c, &QCheckBox::stateChanged, lap, f);
+}
+
 }  // namespace lap
 
 Elonezet::Elonezet(QWidget* parent, const char* name, int widthTw, int heightTw, double widthMm, double heightMm,
@@ -44,5 +59,9 @@ Elonezet::Elonezet(QWidget* parent, const char* name, int widthTw, int heightTw,
     : MmKep(widthMm, heightMm, parent, fekvo) {
   setObjectName(QString::fromLatin1(name));
   setFixedSize(lap::px(widthTw), lap::px(heightTw));
+  // A fixed size: its height does not follow its width.
+  QSizePolicy p = sizePolicy();
+  p.setHeightForWidth(false);
+  setSizePolicy(p);
   setKeepAspect(true);
 }

@@ -9,9 +9,11 @@
 #include "common/mmkep.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "printing/receipts/vevenyek.h"
 
+class QFormLayout;
 class QLineEdit;
 class QWidget;
 class TriCheckBox;
@@ -34,6 +36,11 @@ QLabel* felirat(QWidget* parent, const char* name, const QString& text = {});
 TriCheckBox* jelolo(QWidget* parent, const char* name, const QString& caption, const QString& tip = {});
 // A hidden "X" service mark.
 QLabel* jel(QWidget* parent, int index);
+// In a narrow window a caption of `urlap` goes above its box, with room for the accents over
+// its capitals ("Ü").
+void tordelheto(QFormLayout* urlap);
+// Runs `f` after every change of a text box or check box of `lap`.
+void valtozaskor(QWidget* lap, const std::function<void()>& f);
 
 }  // namespace lap
 

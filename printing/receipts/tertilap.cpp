@@ -121,6 +121,7 @@ TertiLap::TertiLap(const Platform& platform, LayoutRecords& layouts, QWidget* pa
   urlap->addRow(QStringLiteral("Felvétel kelte:"), txtTertiDatum);
   urlap->addRow(QStringLiteral("Ügyfélazonosító:"), txUgyfelAzonosito);
   urlap->addRow(QStringLiteral("Ügyfél saját jelzése:"), txUgyfelSajatJelzese);
+  tordelheto(urlap);
 
   auto* bal = new QVBoxLayout;
   bal->addLayout(kartyaSor);
@@ -130,6 +131,10 @@ TertiLap::TertiLap(const Platform& platform, LayoutRecords& layouts, QWidget* pa
   auto* l = new QHBoxLayout(this);
   l->addLayout(bal, 1);
   l->addWidget(Picture3, 0, Qt::AlignTop);
+
+  nyomat_ = std::make_unique<NyomatReteg>(Picture3, QStringLiteral("tertiNyomat"));
+  for (QLineEdit* e : {txtTertiPosta, txtTertiDatum, txUgyfelAzonosito, txUgyfelSajatJelzese})
+    connect(e, &QLineEdit::textChanged, this, [this] { kartyaSzovegek(); });
 
   for (int i = 0; i < 2; ++i)
     connect(opBelfold[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -166,6 +171,18 @@ void TertiLap::visszaCim() {
     lbSajatCim2_2->setText(asStored(r.TertiVisszakuldCim2));
     lbSajatIrsz->clear();
   }
+  kartyaSzovegek();
+}
+
+void TertiLap::kartyaSzovegek() {
+  // Only the boxes beside the card: the others and the marks stand on it themselves, and the
+  // return address has its own labels.
+  TertiAdatok a = adatok();
+  a.txNev2 = a.txCim2_1 = a.txCim2_2 = a.txKudemenyAzonosito = QString();
+  a.chkTPri = a.chkTSk = a.chkTUv = a.chkLevel = a.chkKCsomag = 0;
+  SetTertiRekord t = layouts_.Terti;
+  t.TertiVisszakuldNev = t.TertiVisszakuldCim1 = t.TertiVisszakuldCim2 = t.TertiVisszakuldIrsz = QString();
+  nyomat_->mutat(nyomatFelvetel([&](PrintJob& j) { TertiFekvoKartya(j, a, t); }).texts);
 }
 
 void TertiLap::opBelfold_Click(int) {

@@ -9,10 +9,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "common/platform.h"
 #include "layouts/layoutrecords.h"
 #include "printing/common/formpage.h"
+#include "printing/common/nyomatkep.h"
 #include "printing/receipts/lapelemek.h"
 #include "printing/receipts/tertiprint.h"
 
@@ -99,6 +101,9 @@ class TertiLap : public QWidget, public FormPage {
   void visszaCim();
   void elrendez(bool belfoldi);
   void elhelyez(bool belfoldi);  // the overlays' places on the chosen card
+  // The post office, date and identifiers of the boxes beside the card, where the print puts them.
+  void kartyaSzovegek();
+  std::unique_ptr<NyomatReteg> nyomat_;
   const Platform& platform_;
   LayoutRecords& layouts_;
   QFormLayout* urlap_ = nullptr;

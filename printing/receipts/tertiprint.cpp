@@ -150,6 +150,11 @@ int32_t rekordSzam(const QString& szoveg) {
 
 }  // namespace
 
+void TertiFekvoKartya(PrintJob& j, const TertiAdatok& a, const SetTertiRekord& t) {
+  fekvoKartyaLap(j, a, lapKartya(a), t);
+  kartya(j, a, lapKartya(a), t, kFekvo, kFekvo);
+}
+
 PrintResult PrintAlloTerti(const TertiAdatok& a, Platform& pf, SetRekord& set, SetTertiRekord& t) {
   const std::unique_ptr<PrintJob> job = printJob(pf, ErrorClass::Ignore);
   return PrintResult::done(job && job->run([&](PrintJob& j) {
@@ -169,8 +174,7 @@ PrintResult PrintFekvoTerti(const TertiAdatok& a, Platform& pf, SetRekord& set, 
   r.printed = job->run([&](PrintJob& j) {
     j.start(pf.folder, set, PrinterChoice::KeepCurrent);
     beolvasva(pf.folder, kSetTertiFile, t);
-    fekvoKartyaLap(j, a, lapKartya(a), t);
-    kartya(j, a, lapKartya(a), t, kFekvo, kFekvo);
+    TertiFekvoKartya(j, a, t);
     j.endDoc();
   });
   r.hibatlan = r.printed && job->errors().empty();

@@ -11,6 +11,7 @@
 
 #include "printing/common/listprint.h"
 
+class PrintJob;
 struct Platform;
 struct SetRekord;
 struct SetTertiRekord;
@@ -36,6 +37,10 @@ PrintResult PrintAlloTerti(const TertiAdatok& lap, Platform& platform, SetRekord
 // Lying, single: any failure cancels the document silently. A saved printer is selected, the
 // default one is left as it is.
 PrintResult PrintFekvoTerti(const TertiAdatok& lap, Platform& platform, SetRekord& set, SetTertiRekord& terti);
+
+// The lying card's page and texts from the page's fields: what PrintFekvoTerti places, also
+// the page's picture of the card.
+void TertiFekvoKartya(PrintJob& j, const TertiAdatok& a, const SetTertiRekord& t);
 
 // Standing, list: one card per selected row that names a payer record, in displayed order;
 // every failing step is skipped and the document is always ended. A saved printer is

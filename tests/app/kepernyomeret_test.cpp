@@ -1,9 +1,10 @@
-// The main window on common screens: its frame stays inside the screen's free area, where
-// there is room every page shows whole beside the list, and on small screens the page area
-// scrolls and the tab bar shows its arrows, so every page and the print controls stay
-// reachable, and no box of any page is smaller than on a screen the design fits. Writes
-// <build>/screenshots/ablak-1280x720-lap0.png, -lap1.png, -lap7.png and the same for 1366x768: the
-// window drawn where it stands on a screen of that size.
+// The main window on common screens: its frame stays inside the screen's free area; from the
+// window's design size (1440 x 734) up every page shows whole, with no scroll bar; on smaller
+// screens the boxes beside the form pictures narrow down to what their usual values need, the
+// page area scrolls and the tab bar shows its arrows, so every page and the print controls
+// stay reachable. Writes <build>/screenshots/ablak-<width>x<height>-lap<n>.png: every page at
+// 1440 x 734, 1536 x 864 and 1600 x 900, the return-receipt page at 1366 x 768 and 1280 x 720,
+// each the window drawn where it stands on a screen of that size.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 
 #include "ablakfixture.h"
+#include "common/mmkep.h"
+#include "printing/receipts/tertilap.h"
 #include "payerstore/fizetok.h"
 #include "payerwindows/fizetolista.h"
 
@@ -28,10 +31,12 @@ namespace {
 struct Kepernyo {
   QRect szabad;  // the free area: the screen without its panel
   bool vanHely;  // the designed window fits
+  QSize ablak;   // the window made this size after start-up (none: as start-up fits it)
 };
 
 void PrintTo(const Kepernyo& k, std::ostream* os) {
   *os << k.szabad.width() << "x" << k.szabad.height() << "+" << k.szabad.x() << "+" << k.szabad.y();
+  if (k.ablak.isValid()) *os << " window " << k.ablak.width() << "x" << k.ablak.height();
 }
 
 // The widget's rectangle in the window's coordinates lies inside the window.
@@ -39,28 +44,28 @@ bool ablakban(const QWidget* w, const QWidget* c) {
   return w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
 }
 
-// The input boxes a page shows, each with its size.
-std::vector<std::pair<const QWidget*, QSize>> dobozok(const QWidget* lap) {
-  std::vector<std::pair<const QWidget*, QSize>> d;
-  for (const QWidget* c : lap->findChildren<QWidget*>()) {
-    const bool doboz = (qobject_cast<const QLineEdit*>(c) && !qobject_cast<const QComboBox*>(c->parentWidget())) ||
-                       qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
-                       qobject_cast<const QAbstractScrollArea*>(c);
-    if (doboz && c->isVisibleTo(lap)) d.emplace_back(c, c->size());
+// The line boxes beside a page's form picture (not on it, nor of a fixed width) with the width
+// their usual value needs: a post office name in the post office boxes, else an identifier of 15
+// characters.
+std::vector<std::pair<const QLineEdit*, int>> mellettiDobozok(const QWidget* lap) {
+  std::vector<std::pair<const QLineEdit*, int>> d;
+  for (const QLineEdit* e : lap->findChildren<QLineEdit*>()) {
+    bool kepen = false;
+    for (const QWidget* p = e->parentWidget(); p != lap; p = p->parentWidget())
+      kepen = kepen || dynamic_cast<const MmKep*>(p) || qobject_cast<const QComboBox*>(p);
+    if (kepen || !e->isVisibleTo(lap) || e->maximumWidth() < QWIDGETSIZE_MAX) continue;
+    const bool posta = e->objectName() == QLatin1String("txtTertiPosta") || e->objectName() == QLatin1String("txtIratFelvPosta");
+    const QString minta = posta ? QStringLiteral("Jászfelsőszentgyörgy") : QStringLiteral("AZ-123456789012");
+    d.emplace_back(e, e->fontMetrics().horizontalAdvance(minta) + 6);
   }
   return d;
 }
 
-// Each page's boxes with the window fitted into `szabad`.
-std::vector<std::vector<std::pair<const QWidget*, QSize>>> lapDobozok(frmLavindor& w, const QRect& szabad) {
-  w.kepernyohozIgazit(szabad);
-  std::vector<std::vector<std::pair<const QWidget*, QSize>>> r;
-  for (int lap = 0; lap < 8; ++lap) {
-    w.SSTab1->setCurrentIndex(lap);
-    QApplication::processEvents();
-    r.push_back(dobozok(qobject_cast<QScrollArea*>(w.SSTab1->currentWidget())->widget()));
-  }
-  return r;
+// The window fitted to the screen, or made the size asked on a large one.
+void elhelyez(frmLavindor& w, const Kepernyo& k) {
+  w.kepernyohozIgazit(k.szabad);
+  if (k.ablak.isValid()) w.resize(k.ablak);
+  QApplication::processEvents();
 }
 
 // A tab is in sight and wide enough for its whole caption.
@@ -77,21 +82,11 @@ TEST_P(KepernyoMeret, TheFrameStaysInsideTheFreeAreaAndEveryPageIsReachable) {
   w->show();
   // Start-up fits it into the screen it opens on.
   EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
-  // Every page's boxes at the design size (1920 x 1080), then on this screen: none smaller.
-  const auto terv = lapDobozok(*w, QRect(0, 0, 1920, 1050));
-  const auto itt = lapDobozok(*w, k.szabad);
-  for (size_t lap = 0; lap < 8; ++lap) {
-    ASSERT_EQ(itt[lap].size(), terv[lap].size()) << lap;
-    ASSERT_FALSE(terv[lap].empty()) << lap;
-    for (size_t i = 0; i < terv[lap].size(); ++i) {
-      const auto& [doboz, meret] = terv[lap][i];
-      EXPECT_TRUE(itt[lap][i].second.width() >= meret.width() && itt[lap][i].second.height() >= meret.height())
-          << lap << " " << doboz->objectName().toStdString() << ": " << itt[lap][i].second.width() << "x"
-          << itt[lap][i].second.height() << ", at the design size " << meret.width() << "x" << meret.height();
-    }
+  elhelyez(*w, k);
+  if (!k.ablak.isValid()) {
+    const QRect f = w->frameGeometry();
+    EXPECT_TRUE(k.szabad.contains(f)) << f.width() << "x" << f.height() << "+" << f.x() << "+" << f.y();
   }
-  const QRect f = w->frameGeometry();
-  EXPECT_TRUE(k.szabad.contains(f)) << f.width() << "x" << f.height() << "+" << f.x() << "+" << f.y();
   if (k.vanHely) {
     EXPECT_TRUE(w->height() >= 711 && w->width() >= 1440);
   }
@@ -100,47 +95,75 @@ TEST_P(KepernyoMeret, TheFrameStaysInsideTheFreeAreaAndEveryPageIsReachable) {
   for (const QWidget* c : vezerlok)
     EXPECT_TRUE(ablakban(w.get(), c)) << c->objectName().toStdString();
   QTabBar* fulek = w->SSTab1->tabBar();
-  for (int lap : {7, 0, 5, 2}) {  // the last, the first, the widest two
+  for (int lap = 0; lap < 8; ++lap) {
     w->SSTab1->setCurrentIndex(lap);
     QApplication::processEvents();
+    QApplication::processEvents();
     EXPECT_TRUE(fulLathato(fulek, lap)) << lap;
-    // A page wider than its area scrolls; where there is room none does.
     auto* gorgo = qobject_cast<QScrollArea*>(w->SSTab1->currentWidget());
     ASSERT_TRUE(gorgo);
-    EXPECT_GE(gorgo->widget()->width(), gorgo->widget()->minimumSizeHint().width()) << lap;
-    if (k.vanHely)
-      EXPECT_TRUE(gorgo->horizontalScrollBar()->maximum() == 0 && gorgo->verticalScrollBar()->maximum() == 0) << lap;
-    else
-      EXPECT_EQ(gorgo->horizontalScrollBar()->maximum() > 0,
-                std::max(gorgo->widget()->minimumWidth(), gorgo->widget()->minimumSizeHint().width()) >
-                    gorgo->viewport()->width())
+    const QWidget* oldal = gorgo->widget();
+    // The boxes beside the picture never narrower than their usual values.
+    for (const auto& [doboz, kell] : mellettiDobozok(oldal))
+      EXPECT_GE(doboz->width(), kell) << lap << " " << doboz->objectName().toStdString();
+    if (k.vanHely) {
+      // No scroll bar, and every control of the page whole in sight.
+      EXPECT_TRUE(gorgo->horizontalScrollBar()->maximum() == 0 && gorgo->verticalScrollBar()->maximum() == 0)
+          << lap << ": page " << oldal->width() << "x" << oldal->height() << " in " << gorgo->viewport()->width()
+          << "x" << gorgo->viewport()->height();
+      const QRect latszik = gorgo->viewport()->rect();
+      for (const QWidget* c : oldal->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(oldal) || c->size().isEmpty()) continue;
+        const QRect r(c->mapTo(gorgo->viewport(), QPoint(0, 0)), c->size());
+        EXPECT_TRUE(latszik.contains(r)) << lap << " " << c->objectName().toStdString() << " "
+                                         << c->metaObject()->className();
+      }
+    } else {
+      // A page wider than its area scrolls.
+      EXPECT_GE(oldal->width(), oldal->minimumSizeHint().width()) << lap << " " << gorgo->viewport()->width();
+      EXPECT_EQ(gorgo->horizontalScrollBar()->maximum() > 0, oldal->minimumSizeHint().width() > gorgo->viewport()->width())
           << lap;
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kepernyok, KepernyoMeret,
-                         ::testing::Values(Kepernyo{QRect(0, 0, 1280, 690), false},     // 1280 x 720, panel below
-                                           Kepernyo{QRect(0, 28, 1366, 740), false},    // 1366 x 768, panel above
-                                           Kepernyo{QRect(0, 0, 1280, 1024), false},    // 1280 x 1024
-                                           Kepernyo{QRect(1920, 0, 1920, 1050), true}));  // a second, wide screen
+                         ::testing::Values(Kepernyo{QRect(0, 0, 1280, 690), false, {}},     // 1280 x 720, panel below
+                                           Kepernyo{QRect(0, 28, 1366, 740), false, {}},    // 1366 x 768, panel above
+                                           Kepernyo{QRect(0, 0, 1280, 1024), false, {}},    // 1280 x 1024
+                                           Kepernyo{QRect(0, 0, 1920, 1050), true, QSize(1440, 734)},  // the design size
+                                           Kepernyo{QRect(0, 0, 1536, 834), true, {}},      // 1920 x 1080 at 125 %
+                                           Kepernyo{QRect(0, 0, 1600, 870), true, {}},      // 1600 x 900
+                                           Kepernyo{QRect(0, 0, 1600, 1170), true, {}},     // 1600 x 1200
+                                           Kepernyo{QRect(1920, 0, 1920, 1050), true, {}}));  // a second, wide screen
 
-TEST_F(AblakTest, ScreenshotsOnSmallScreens) {
+TEST_F(AblakTest, Screenshots) {
   const QDir assets(QStringLiteral(LAVINDOR_BINARY_DIR "/assets"));
   for (const QString& nev : assets.entryList({QStringLiteral("*.jpg")}, QDir::Files))
     QFile::copy(assets.filePath(nev), folder.file(nev));
   NevekRekord azonositoval;
-  decodeRecord(fizetoRekord({"Kovács Péter", "Győr", "Fő út 1.", "9021"}), azonositoval);
-  azonositoval.BefizAzonosito = QStringLiteral("AZ-005");
+  decodeRecord(fizetoRekord({"Kovács Péter", "Hódmezővásárhely", "Kossuth Lajos utca 117.", "6800"}), azonositoval);
+  azonositoval.BefizAzonosito = QStringLiteral("AZ-123456789012");
   folder.put(kNevekFile, encodeRecord(azonositoval) + fizetoRekord({"Nagy Anna", "Pécs", "Király u. 3.", "7621"}));
   const QString cel = QStringLiteral(LAVINDOR_BINARY_DIR "/screenshots");
   ASSERT_TRUE(QDir().mkpath(cel));
   auto w = indit();
   w->show();
   w->ListView1_ItemClick(0);
-  for (const QSize kepernyo : {QSize(1280, 720), QSize(1366, 768)}) {
-    // A panel of 30 pixels at the bottom of the screen.
-    w->kepernyohozIgazit(QRect(QPoint(0, 0), kepernyo - QSize(0, 30)));
-    for (int lap : {0, 1, 7}) {
+  w->tertiLap->txtTertiPosta->setText(QStringLiteral("Jászfelsőszentgyörgy"));
+  w->tertiLap->txtTertiDatum->setText(QStringLiteral("2026. 12. 09."));
+  const std::pair<QSize, Kepernyo> meretek[] = {
+      {QSize(1920, 1080), {QRect(0, 0, 1920, 1050), true, QSize(1440, 734)}},
+      {QSize(1536, 864), {QRect(0, 0, 1536, 834), true, {}}},
+      {QSize(1600, 900), {QRect(0, 0, 1600, 870), true, {}}},
+      {QSize(1366, 768), {QRect(0, 0, 1366, 738), false, {}}},
+      {QSize(1280, 720), {QRect(0, 0, 1280, 690), false, {}}}};
+  for (const auto& [kepernyo, k] : meretek) {
+    elhelyez(*w, k);
+    // The window's size names the design-size pictures, the screen's the others.
+    const QSize nev = k.ablak.isValid() ? k.ablak : kepernyo;
+    for (int lap = 0; lap < 8; ++lap) {
+      if (!k.vanHely && lap != 1) continue;
       w->SSTab1->setCurrentIndex(lap);
       QApplication::processEvents();
       QImage kep(kepernyo, QImage::Format_RGB32);  // the screen, its panel darker
@@ -149,8 +172,7 @@ TEST_F(AblakTest, ScreenshotsOnSmallScreens) {
       p.fillRect(w->frameGeometry(), QColor(200, 200, 200));
       p.drawPixmap(w->geometry().topLeft(), w->grab());
       p.end();
-      EXPECT_TRUE(kep.save(
-          QStringLiteral("%1/ablak-%2x%3-lap%4.png").arg(cel).arg(kepernyo.width()).arg(kepernyo.height()).arg(lap)));
+      EXPECT_TRUE(kep.save(QStringLiteral("%1/ablak-%2x%3-lap%4.png").arg(cel).arg(nev.width()).arg(nev.height()).arg(lap)));
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "common/messages.h"
 #include "common/mmkep.h"
+#include "common/qtprinter.h"
 #include "common/recordfile.h"
 #include "common/tricheckbox.h"
 #include "payerstore/fizetok.h"
@@ -265,7 +266,8 @@ TEST_F(CimkeFixture, CustomLabelPreview) {
   EXPECT_FALSE(lap->keretEgyediCimke->isHidden());
   EXPECT_EQ(lap->lbNev1->text(), QString());
   lap->txEgyediCimke[4]->setText(QStringLiteral("1011"));
-  EXPECT_EQ(lap->lbIrsz->text() + lap->lbIrsz->font().family(), QStringLiteral("1011Courier New"));
+  // In the family the printer draws the line's font with.
+  EXPECT_EQ(lap->lbIrsz->text() + lap->lbIrsz->font().family(), QStringLiteral("1011") + QtPrinter::family(QStringLiteral("Courier New")));
   // The line in its size on the label preview.
   EXPECT_EQ(lap->sorMeret(4), 14);
   EXPECT_NEAR(lap->lbIrsz->font().pixelSize(), std::max(7.0, 14 * 25.4 / 72 * lap->Picture2->pxPerMm()), 1);
