@@ -35,8 +35,11 @@ const QString kNincs = QStringLiteral("-");
 
 // Leftovers of a change that no journal names: temporary files (also the fixed names of
 // earlier versions) and backups.
-const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"), QStringLiteral("xxkoz*.dat"),
-                                    QStringLiteral("nevek1-*.bak"), QStringLiteral("kozl3sor-*.bak")};
+// The second name a backup goes back under, in an undo.
+const QString kKoztesUtotag = QStringLiteral(".vissza");
+const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"),         QStringLiteral("xxkoz*.dat"),
+                                    QStringLiteral("nevek1-*.bak"),      QStringLiteral("kozl3sor-*.bak"),
+                                    QStringLiteral("nevek1-*.bak.vissza"), QStringLiteral("kozl3sor-*.bak.vissza")};
 
 // The entries of `folder` whose names match one of the wildcard `mintak`; a failed listing is its error.
 Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak) {
@@ -197,7 +200,9 @@ Valasz<bool> folytathato(const QDir& dir, const Naplo& n) {
     const Valasz<FajlAdat> uj = fajlAdat(dir.filePath(a.honnan)), cel = fajlAdat(dir.filePath(a.hova));
     if (!uj) return uj.hiba();
     if (!cel) return cel.hiba();
-    if (uj->regularis()) {
+    // A new file that is its target under another name (a rename whose old name came back) is
+    // renamed already.
+    if (uj->regularis() && !cel->azonos(*uj)) {
       if (a.meret >= 0 && uj->meret != a.meret) return false;
       vanFuggo = true;
       continue;
@@ -303,9 +308,17 @@ std::optional<QString> lezaras(const QString& folder, const Naplo& n) {
 // flush of the folder counts as not undone).
 std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
   const QDir dir(folder);
-  if (atnevezes(dir.filePath(kCsereNaploFile), dir.filePath(kVisszaNaplo))) {
+  // The undo's journal stands durably beside the change's before that goes: a power loss never
+  // leaves neither (a rename's two names may reach the disk apart).
+  const QString naplo = dir.filePath(kCsereNaploFile), vissza = dir.filePath(kVisszaNaplo);
+  const Valasz<bool> van = vanNeven(vissza);
+  if (!van) return van.hiba().miert();
+  if (!*van) {
+    if (!linkeles(naplo, vissza))
+      if (const FajlEredmeny e = fajlMasolas(naplo, vissza); !e) return e.miert();
     if (const FajlEredmeny e = mappaSzinkron(folder); !e) return e.miert();
   }
+  torles(naplo);
   std::optional<QString> hiba;
   for (const Atnevezes& a : n.a) {
     const QString cel = dir.filePath(a.hova);
@@ -318,7 +331,13 @@ std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
       if (k.ok() && c && !ujVan && c->van && (a.meret < 0 || c->meret == a.meret)) e = torles(cel);
       if (!c) e = c.hiba();
     } else if (!a.mentes.isEmpty() && k(regularis(dir.filePath(a.mentes)))) {
-      e = atnevezes(dir.filePath(a.mentes), cel);
+      // The backup keeps its name until the old file is back: it goes back under a second name
+      // (a rename's two names may reach the disk apart, and the backup is the only copy).
+      const QString mentes = dir.filePath(a.mentes), koztes = mentes + kKoztesUtotag;
+      e = torles(koztes);
+      if (e && !linkeles(mentes, koztes)) e = fajlMasolas(mentes, koztes);
+      if (e) e = mappaSzinkron(folder);
+      if (e) e = atnevezes(koztes, cel);
     }
     if (!k.ok()) e = k.hiba;
     if (!e && !hiba) hiba = e.miert();
@@ -530,7 +549,10 @@ CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
     const Valasz<bool> van = regularis(honnan);
     if (e && !van) e = van.hiba();
     if (e && *van && !helybenLezaras(dir.filePath(a.hova), &e)) break;
-    if (e && *van) e = atnevezes(honnan, dir.filePath(a.hova));
+    // A rename whose old name came back leaves two names of one file: the old one goes.
+    const Valasz<FajlAdat> u = fajlAdat(honnan), c = fajlAdat(dir.filePath(a.hova));
+    if (e && (!u || !c)) e = !u ? u.hiba() : c.hiba();
+    if (e && *van) e = c->azonos(*u) ? torles(honnan) : atnevezes(honnan, dir.filePath(a.hova));
   }
   // The renames are made; only their folder's flush failed: the journal stays for the next start.
   const FajlEredmeny m = e ? mappaSzinkron(folder) : FajlEredmeny{};
