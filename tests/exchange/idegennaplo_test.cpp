@@ -10,8 +10,14 @@
 #include <map>
 #include <unistd.h>
 
+#include "common/betutip.h"
 #include "common/naplo.h"
 #include "common/setrekord.h"
+#include "layouts/fjsetrekord.h"
+#include "layouts/layoutrecords.h"
+#include "payerwindows/jogcimek.h"
+#include "printing/envelopes/cimkerekordok.h"
+#include "printing/envelopes/kep_browse.h"
 #include "exchange/helyreallitas.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetomentes.h"
@@ -68,6 +74,27 @@ struct Eset {
   std::function<QByteArray(const Mappa& p, const QString& kint)> tartalom;
   const char* miert;  // the reason the start gives (%1: the folder outside)
 };
+
+// The journals' record files are the files the program changes in place, each with its record
+// type's length; nothing else counts as one.
+TEST(IdegenNaplo, TheRecordFilesAreThoseOfTheRecordTypes) {
+  const std::vector<std::pair<QString, int>> fajlok = {
+      {kSetFile, SetRekord::Length},           {kSetTertiFile, SetTertiRekord::Length},
+      {kSetIrat2File, SetIrat2Rekord::Length}, {kSetFvevenyFile, SetFvevenyRekord::Length},
+      {kSetRcsekkFile, SetRcsekkRekord::Length}, {kSetUlapFile, SetUlapRekord::Length},
+      {kBoritekFile, BoritekRekord::Length},   {kFjSetFile, FjSetRekord::Length},
+      {kBetutipFile, BetutipRekord::Length},   {kBetumeretFile, BetumeretRekord::Length},
+      {kCimkeSetupFile, CimkeSetupRekord::Length}, {kKepmentFile, KepmentRekord::Length},
+      {kBrowseFile, BrowseRekord::Length},     {kJogcimekFile, JogcimRekord::Length},
+      {kJogcimek2File, JogcimRekord::Length},  {kKozlemFile, JogcimRekord::Length},
+      {kNevekFile, NevekRekord::Length},       {kKozl3sorFile, Kozl3sorRekord::Length},
+  };
+  for (const auto& [f, hossz] : fajlok) {
+    EXPECT_EQ(rekordHossz(f), hossz) << f.toStdString();
+    EXPECT_EQ(rekordHossz(f.toUpper()), hossz) << f.toStdString();
+  }
+  for (const QString f : {"nevx.dat", "Telepulesek.dat", "nevek1.dat.bak", "", "Set.dat/"}) EXPECT_EQ(rekordHossz(f), 0) << f.toStdString();
+}
 
 TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
   const QByteArray nevek = parNevek(8), kozl = parKozlemenyek(8);
