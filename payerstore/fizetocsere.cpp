@@ -41,7 +41,8 @@ const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"),         QString
                                     QStringLiteral("nevek1-*.bak"),      QStringLiteral("kozl3sor-*.bak"),
                                     QStringLiteral("nevek1-*.bak.vissza"), QStringLiteral("kozl3sor-*.bak.vissza")};
 
-// The entries of `folder` whose names match one of the wildcard `mintak`; a failed listing is its error.
+// The entries of `folder` whose names match one of the wildcard `mintak` (case ignored); a failed
+// listing is its error.
 Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak) {
   const Valasz<QList<QByteArray>> nevek = mappaNevek(folder);
   if (!nevek) return nevek.hiba();
@@ -49,7 +50,9 @@ Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak
   for (const QByteArray& b : *nevek) {
     const QString n = QFile::decodeName(b);
     for (const QString& m : mintak)
-      if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(m)).match(n).hasMatch()) {
+      if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(m), QRegularExpression::CaseInsensitiveOption)
+              .match(n)
+              .hasMatch()) {
         out << n;
         break;
       }

@@ -13,15 +13,14 @@
 #include "common/betutip.h"
 #include "common/naplo.h"
 #include "common/setrekord.h"
+#include "exchange/helyreallitas.h"
 #include "layouts/fjsetrekord.h"
 #include "layouts/layoutrecords.h"
+#include "payerstore/fizetocsere.h"
+#include "payerstore/parok.h"
 #include "payerwindows/jogcimek.h"
 #include "printing/envelopes/cimkerekordok.h"
 #include "printing/envelopes/kep_browse.h"
-#include "exchange/helyreallitas.h"
-#include "payerstore/fizetocsere.h"
-#include "payerstore/fizetomentes.h"
-#include "payerstore/parok.h"
 #include "support/tempfolder.h"
 
 namespace {
@@ -72,7 +71,7 @@ struct Eset {
   const char* naplo;  // its name in the program folder
   // Puts the journal (and what it needs) into the program folder `p`, beside `kint`, a folder outside.
   std::function<QByteArray(const Mappa& p, const QString& kint)> tartalom;
-  const char* miert;  // the reason the start gives (%1: the folder outside)
+  const char* miert;  // the reason the start gives (%1: the folder outside, %2: the program folder)
 };
 
 // The journals' record files are the files the program changes in place, each with its record
