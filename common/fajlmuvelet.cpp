@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <dirent.h>
@@ -191,6 +192,15 @@ Valasz<bool> irhato(const QString& path, int* miert) {
   if (e == 0) return true;
   if (e == EACCES || e == EROFS || e == ETXTBSY) return false;
   return FajlEredmeny::hiba(e);
+}
+
+Valasz<QString> valodiUt(const QString& path) {
+  if (const int h = horogUton(FajlHivas::Lekerdezes, path)) return FajlEredmeny::hiba(h);
+  char* r = ::realpath(fajlUt(path).constData(), nullptr);
+  if (!r) return hibaErrno();
+  const QString out = QFile::decodeName(QByteArray(r));
+  ::free(r);
+  return out;
 }
 
 Valasz<QString> linkTartalom(const QString& path) {

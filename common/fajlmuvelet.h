@@ -96,6 +96,10 @@ class [[nodiscard]] Valasz {
 // failure, nothing at the name too, is the question's error.
 [[nodiscard]] Valasz<bool> irhato(const QString& path, int* miert = nullptr);
 
+// The absolute path of `path` with every symbolic link, "." and ".." resolved (realpath(3)).
+// A failed question is its error (ENOENT where a part of it is missing).
+[[nodiscard]] Valasz<QString> valodiUt(const QString& path);
+
 // What the symbolic link at `path` holds: the name it points to, as written in the link.
 [[nodiscard]] Valasz<QString> linkTartalom(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -22,6 +23,28 @@ const QByteArray kHelyben2 = "LAVINDOR HELYBEN 2\n";
 const QByteArray kHelyben1 = "LAVINDOR HELYBEN 1\n";
 const QByteArray kParMentes1 = "LAVINDOR FIZETOREKORD 1\n";
 const QString kHelybenUtotag = QStringLiteral("-regi.naplo");
+
+// The record files the program changes in place, with the record lengths of their record types,
+// and the byte of the blank records a change may write before its record (the payer save pads a
+// short notice file with blank notices), or 0 where the file is never padded.
+struct RekordFajl {
+  const char* nev;
+  int hossz;
+  char kitoltes = 0;
+};
+constexpr RekordFajl kRekordFajlok[] = {
+    {"Set.dat", 548},       {"SetTerti.dat", 345},   {"SetIrat2.dat", 182},   {"SetFveveny.dat", 341},
+    {"SetRcsekk.dat", 394}, {"SetUlap.dat", 104},    {"boritek.dat", 195},    {"FjSet.dat", 104},
+    {"Betutip.dat", 150},   {"Betumeret.dat", 10},   {"CimkeSetup.dat", 40},  {"Kepment.dat", 283},
+    {"browse.pat", 516},    {"Jogcimek.dat", 25},    {"Jogcimek2.dat", 25},   {"Kozlem.dat", 25},
+    {"nevek1.dat", 271},    {"kozl3sor.dat", 135, ' '},
+};
+
+const RekordFajl* rekordFajl(const QString& fajl) {
+  for (const RekordFajl& r : kRekordFajlok)
+    if (fajl.compare(QLatin1String(r.nev), Qt::CaseInsensitive) == 0) return &r;
+  return nullptr;
+}
 
 // `db` non-negative numbers separated by blanks; nothing for anything else.
 std::optional<QList<qint64>> szamok(const QByteArray& sor, int db) {
@@ -91,6 +114,7 @@ std::optional<HelybenNaplo> egyTetel(const QByteArray& torzs, const QString& faj
   if (!v) return std::nullopt;
   HelybenNaplo j;
   j.regiFormatum = elso;
+  if (elso) j.azonosito = {quint64((*v)[3]), quint64((*v)[4])};
   HelybenTetel t{fajl, (*v)[0], (*v)[1], {}, {}};
   const std::optional<QByteArray> regi = o.bajtok((*v)[2]), uj = o.bajtok(elso ? 0 : (*v)[3]);
   if (!regi || !uj || !o.vege()) return std::nullopt;
@@ -119,26 +143,58 @@ std::optional<HelybenNaplo> regiParMentes(const QByteArray& torzs, const RegiPar
   return j;
 }
 
-// Whether the open file still is the one record `t` was written for; the question's failure is
-// an error.
-Valasz<bool> sajatFajl(int fd, const HelybenTetel& t, const QString& ut) {
+// Why the open file is not the one record `t` was written for (empty: it is): its length lies
+// between the old length and the record's end, the record's place holds old or new bytes, and
+// what lies between the old end and the record holds blank records or zeros. The question's
+// failure is an error.
+Valasz<QString> sajatFajl(int fd, const HelybenTetel& t, const QString& ut) {
   const Valasz<FajlAdat> a = fajlAdat(fd, t.fajl, ut);
   if (!a) return a.hiba();
   const qint64 hossz = a->meret;
-  if (hossz < std::min(t.meret, t.at) || hossz > std::max(t.meret, t.at + qint64(t.uj.size()))) return false;
-  QByteArray most(t.uj.size(), '\0');
+  if (hossz < t.meret || hossz > std::max(t.meret, t.at + qint64(t.uj.size())))
+    return QStringLiteral("a(z) %1 fájl hossza (%2 bájt) nem a napló szerinti korábbi (%3 bájt) és új hossza között van")
+        .arg(t.fajl)
+        .arg(hossz)
+        .arg(t.meret);
+  const QString mas = QStringLiteral("a(z) %1 fájl rekordjának helyén más adatok állnak, mint amelyeket a napló megnevez").arg(t.fajl);
+  const RekordFajl* r = rekordFajl(t.fajl);
+  QByteArray most(1 << 16, '\0');
+  for (qint64 at = t.meret, vege = std::min(hossz, t.at); at < vege;) {
+    qint64 olvasott = 0;
+    if (const FajlEredmeny e = mindOlvasas(fd, most.data(), std::min<qint64>(most.size(), vege - at), at, olvasott, t.fajl); !e)
+      return e;
+    if (olvasott == 0) break;
+    for (qint64 i = 0; i < olvasott; ++i)
+      if (most[i] != '\0' && (!r || most[i] != r->kitoltes)) return mas;
+    at += olvasott;
+  }
+  most.fill('\0', t.uj.size());
   qint64 olvasott = 0;
-  if (const FajlEredmeny e = mindOlvasas(fd, most.data(), most.size(), t.at, olvasott, t.fajl); !e) return e;
+  if (const FajlEredmeny e = mindOlvasas(fd, most.data(), t.uj.size(), t.at, olvasott, t.fajl); !e) return e;
   for (qint64 i = 0; i < olvasott; ++i) {
     // Beyond the old bytes the place held nothing: zeros where a write extended the file.
     const char regi = i < t.regi.size() ? t.regi[i] : '\0';
-    if (most[i] != regi && most[i] != t.uj[i]) return false;
+    if (most[i] != regi && most[i] != t.uj[i]) return mas;
   }
-  return true;
+  return QString();
 }
 
-bool helybenVisszavonasUton(const QString& path, FajlEredmeny* hiba, bool* visszavonva, bool tartos) {
-  const HelybenKovetes k = helybenKovetes(helybenNaploUt(path), QFileInfo(path).fileName(), tartos);
+// Whether an earlier version's journal may be followed onto the open file: only where the file
+// still is the one it names by device and inode. Why not (empty: it may).
+Valasz<QString> regiSajatFajl(int fd, const HelybenNaplo& j, const HelybenTetel& t, const QString& ut) {
+  if (!j.azonosito)
+    return QStringLiteral("a program egy korábbi változatáé, és nem dönthető el, hogy a(z) %1 fájl még az-e, "
+                          "amelyre készült")
+        .arg(t.fajl);
+  const Valasz<FajlAdat> a = fajlAdat(fd, t.fajl, ut);
+  if (!a) return a.hiba();
+  if (a->eszkoz != j.azonosito->first || a->inode != j.azonosito->second)
+    return QStringLiteral("a program egy korábbi változatáé, és a(z) %1 fájl már nem az, amelyre készült").arg(t.fajl);
+  return QString();
+}
+
+bool helybenVisszavonasUton(const QString& path, FajlEredmeny* hiba, bool* visszavonva, bool tartos, int hossz = 0) {
+  const HelybenKovetes k = helybenKovetes(helybenNaploUt(path), QFileInfo(path).fileName(), tartos, nullptr, hossz);
   if (visszavonva) *visszavonva = k.visszavonva;
   if (!k.ok() && hiba) *hiba = k.hiba();
   return k.ok();
@@ -198,7 +254,49 @@ std::optional<HelybenNaplo> helybenOlvas(const QByteArray& b, const QString& faj
   }
 }
 
-VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, bool ellenoriz, bool* visszavonva) {
+int rekordHossz(const QString& fajl) {
+  const RekordFajl* r = rekordFajl(fajl);
+  return r ? r->hossz : 0;
+}
+
+Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, const QString& fajl, int hossz) {
+  QList<std::pair<QString, qint64>> helyek;
+  std::optional<QString> mappa;
+  for (const HelybenTetel& t : j.tetelek) {
+    const bool hivo = hossz > 0 && t.fajl.compare(fajl, Qt::CaseInsensitive) == 0;
+    const RekordFajl* r = rekordFajl(t.fajl);
+    const int h = hivo ? hossz : r ? r->hossz : 0;
+    if (h <= 0) return QStringLiteral("a(z) %1 nem a program rekordfájlja").arg(t.fajl);
+    if (t.at % h != 0) return QStringLiteral("a(z) %1 fájl %2. bájtjánál nem rekord kezdődik").arg(t.fajl).arg(t.at);
+    if (j.regiFormatum ? !t.uj.isEmpty() : t.uj.size() != h)
+      return QStringLiteral("a(z) %1 fájl rekordjának új bájtjai nem egy rekord hosszúak").arg(t.fajl);
+    // The old bytes are what the old length left of the record; a record beyond the old end only
+    // where the file is padded with blank records.
+    if (t.regi.size() != std::clamp<qint64>(t.meret - t.at, 0, h) || (t.meret < t.at && !(r && r->kitoltes)))
+      return QStringLiteral("a(z) %1 fájl korábbi hossza (%2 bájt) nem illik a rekordjához").arg(t.fajl).arg(t.meret);
+    const std::pair<QString, qint64> hely{t.fajl.toCaseFolded(), t.at};
+    if (helyek.contains(hely)) return QStringLiteral("a(z) %1 fájl egy rekordját kétszer nevezi meg").arg(t.fajl);
+    helyek << hely;
+    // A link may point anywhere: only one to a file of the folder is followed.
+    const QString ut = dataPath(folder, t.fajl);
+    const Valasz<FajlAdat> a = fajlAdat(ut, false);
+    if (!a) return a.hiba();
+    if (!a->link()) continue;
+    const Valasz<QString> cel = valodiUt(ut);
+    if (!cel && cel.hiba().errnum != ENOENT) return cel.hiba();
+    if (!mappa) {
+      const Valasz<QString> m = valodiUt(folder);
+      if (!m) return m.hiba();
+      mappa = *m;
+    }
+    if (!cel || QFileInfo(*cel).path() != *mappa)
+      return QStringLiteral("a(z) %1 a program mappáján kívülre mutató link").arg(t.fajl);
+  }
+  return QString();
+}
+
+VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, bool ellenoriz, bool* visszavonva,
+                                  QString* nemSajat) {
   VisszairasHibak hibak;
   struct Nyitott {
     const HelybenTetel* t;
@@ -218,10 +316,12 @@ VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, 
   // The change is one: its files are put back only when every one still is its own (a later
   // change of one of them, or a file replaced since, makes the journal another state's).
   bool sajat = true;
-  for (qsizetype i = 0; hibak.isEmpty() && ellenoriz && !j.regiFormatum && sajat && i < nyitott.size(); ++i) {
-    const Valasz<bool> s = sajatFajl(nyitott[i].fd, *nyitott[i].t, nyitott[i].ut);
-    if (!s) hibak.append({nyitott[i].t->fajl, s.hiba()});
-    sajat = s && *s;
+  for (qsizetype i = 0; hibak.isEmpty() && ellenoriz && sajat && i < nyitott.size(); ++i) {
+    const Nyitott& n = nyitott[i];
+    const Valasz<QString> s = j.regiFormatum ? regiSajatFajl(n.fd, j, *n.t, n.ut) : sajatFajl(n.fd, *n.t, n.ut);
+    if (!s) hibak.append({n.t->fajl, s.hiba()});
+    sajat = s && s->isEmpty();
+    if (s && !sajat && nemSajat) *nemSajat = *s;
   }
   const bool visszairhato = hibak.isEmpty() && sajat;
   for (const Nyitott& n : nyitott) {
@@ -248,7 +348,8 @@ FajlEredmeny HelybenKovetes::hiba() const {
   return torles;
 }
 
-HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool tartos, const RegiParFormatum* par) {
+HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool tartos, const RegiParFormatum* par,
+                              int hossz) {
   HelybenKovetes k;
   const Valasz<bool> van = vanNeven(naplo);
   if (!van) {
@@ -265,11 +366,20 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
   // Something else than a file at the name is no journal of ours.
   if (!b) return k;
   if (const std::optional<HelybenNaplo> j = helybenOlvas(*b, fajl, par)) {
-    k.fajlok = helybenVisszairas(QFileInfo(naplo).absolutePath(), *j, true, &k.visszavonva);
-    if (!k.fajlok.isEmpty()) return k;
+    // A journal that is not the program's own, or not of its files as they stand, is never
+    // followed: it stays, and so do its files.
+    const QString folder = QFileInfo(naplo).absolutePath();
+    const Valasz<QString> idegen = helybenIdegen(folder, *j, fajl, hossz);
+    if (!idegen) {
+      k.olvasas = idegen.hiba();
+      return k;
+    }
+    k.idegen = *idegen;
+    if (k.idegen.isEmpty()) k.fajlok = helybenVisszairas(folder, *j, true, &k.visszavonva, &k.idegen);
+    if (!k.fajlok.isEmpty() || !k.idegen.isEmpty()) return k;
   }
-  // Rolled back, torn (no record was written yet) or another file's: the journal goes. Should
-  // its removal not reach the disk, it only puts the same old bytes back once more.
+  // Rolled back, or torn (no record was written yet): the journal goes. Should its removal not
+  // reach the disk, it only puts the same old bytes back once more.
   if (e = torles(naplo); !e) {
     k.torles = e;
     return k;
@@ -285,8 +395,8 @@ QString helybenNaploUt(const QString& path) {
   return fi.absolutePath() + QLatin1Char('/') + helybenNaploNeve(fi.fileName());
 }
 
-bool helybenVisszavonas(const QString& folder, const QString& fajl, FajlEredmeny* hiba, bool* visszavonva) {
-  return helybenVisszavonasUton(dataPath(folder, fajl), hiba, visszavonva, false);
+bool helybenVisszavonas(const QString& folder, const QString& fajl, FajlEredmeny* hiba, bool* visszavonva, int hossz) {
+  return helybenVisszavonasUton(dataPath(folder, fajl), hiba, visszavonva, false, hossz);
 }
 
 bool helybenLezaras(const QString& path, FajlEredmeny* hiba, bool mappaIs) {
@@ -309,18 +419,39 @@ QString helybenNemVonhatoVisszaUzenet(const QString& fajl, const FajlEredmeny& h
   return QStringLiteral("A(z) %1 fájl félbeszakadt módosítása nem vonható vissza: %2.").arg(fajl, hiba.miert());
 }
 
+QString naploIdegenUzenet(const QString& naplo, const QString& miert) {
+  return QStringLiteral("A(z) %1 napló nem követhető, mert %2. A napló a helyén maradt, a benne megnevezett fájlokhoz "
+                        "a program nem nyúlt.")
+      .arg(naplo, miert);
+}
+
 QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen) {
+  const Valasz<QList<QByteArray>> lista = mappaNevek(folder);
+  if (!lista)
+    return QStringLiteral("A program mappája nem olvasható (%1), ezért a félbeszakadt módosítások naplói most nem "
+                          "kereshetők meg.")
+        .arg(lista.hiba().miert());
+  QStringList naplok;
+  for (const QByteArray& n : *lista)
+    if (const QString s = QFile::decodeName(n); s.endsWith(kHelybenUtotag)) naplok << s;
+  naplok.sort();
   QStringList uzenet;
-  const QStringList naplok = QDir(folder).entryList({QLatin1Char('*') + kHelybenUtotag},
-                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QDir dir(folder);
   for (const QString& n : naplok) {
+    // Only a journal named after a record file of the program is read; any other stays.
     const QString fajl = n.chopped(kHelybenUtotag.size());
-    FajlEredmeny hiba;
-    bool visszavonva = false;
-    if (!helybenVisszavonas(folder, fajl, &hiba, &visszavonva)) {
-      uzenet << helybenNemVonhatoVisszaUzenet(fajl, hiba);
+    if (!simaFajlnev(fajl) || !rekordFajl(fajl)) {
+      uzenet << naploIdegenUzenet(n, fajl.isEmpty() ? QStringLiteral("nem nevez meg fájlt")
+                                                    : QStringLiteral("a(z) %1 nem a program rekordfájlja").arg(fajl));
+      continue;
+    }
+    const HelybenKovetes k = helybenKovetes(dir.filePath(n), fajl, false);
+    if (!k.ok()) {
+      uzenet << helybenNemVonhatoVisszaUzenet(fajl, k.hiba());
       if (sikertelen) *sikertelen << fajl;
-    } else if (visszavonva) {
+    } else if (!k.idegen.isEmpty()) {
+      uzenet << naploIdegenUzenet(n, k.idegen);
+    } else if (k.visszavonva) {
       uzenet << helybenVisszavonvaUzenet(fajl);
     }
   }

@@ -60,6 +60,10 @@ enum class MentesAllapot {
   Reszben,      // the files hold part of the new records: they may be damaged
 };
 
+// The record length of `fajl` (case ignored) when it is one of the record files the program
+// changes in place; 0 for any other name.
+int rekordHossz(const QString& fajl);
+
 struct HelybenTetel {
   QString fajl;  // a plain name in the journal's folder
   qint64 at = 0, meret = 0;  // the record's offset, the file's length before the change
@@ -69,8 +73,12 @@ struct HelybenTetel {
 };
 struct HelybenNaplo {
   QList<HelybenTetel> tetelek;
-  // Journals of earlier versions hold no new bytes: their files are rolled back without asking.
+  // Journals of earlier versions hold no new bytes: nothing tells from their content whether
+  // their file still is the one they were written for. They are followed only where the file
+  // still is the one the journal names by device and inode (`azonosito`); one without (an
+  // earlier payer save's) never.
   bool regiFormatum = false;
+  std::optional<std::pair<quint64, quint64>> azonosito = std::nullopt;
 };
 QByteArray helybenTartalom(const HelybenNaplo& j);
 // The journal a payer's save wrote in earlier versions: record n of two files, no new bytes.
@@ -84,32 +92,43 @@ struct RegiParFormatum {
 std::optional<HelybenNaplo> helybenOlvas(const QByteArray& b, const QString& fajl = {},
                                          const RegiParFormatum* par = nullptr);
 
+// Why the journal `j` of the folder `folder` is not the program's own, in Hungarian (empty: it
+// is): each file it names is a record file of the program (or `fajl`, a file the caller opened
+// with record length `hossz`), reached by no link that leaves the folder; each record on a record
+// boundary, its new bytes one record long, its old bytes and old length agreeing, no place named
+// twice. A question that fails is its error.
+Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, const QString& fajl = {}, int hossz = 0);
+
 // Puts back every record the journal holds (files in `folder`, found without regard to case):
 // the old bytes, then the old length, flushed. A file that is gone has nothing to put back. The
 // change is one: when a file's record place holds other bytes than the old or the new ones (a file
 // replaced since, or changed again), the journal is another state's and no file is touched,
-// unless `ellenoriz` is false (the change's own undo, right after it failed). The files that
-// could not be put back, with the reason, are returned; `visszavonva` tells whether old bytes
-// were put back.
+// unless `ellenoriz` is false (the change's own undo, right after it failed); `nemSajat` then
+// gets why. A file's length must lie between its old length and the record's end. The files
+// that could not be put back, with the reason, are returned; `visszavonva` tells whether old
+// bytes were put back.
 using VisszairasHibak = QList<std::pair<QString, FajlEredmeny>>;
 VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, bool ellenoriz = true,
-                            bool* visszavonva = nullptr);
+                            bool* visszavonva = nullptr, QString* nemSajat = nullptr);
 
 // Follows the journal at `naplo`, when one stands: rolls its change back and removes it (a torn
 // journal was never followed by a write: it only goes). `tartos`: the removal must reach the disk
 // with its folder. The journal stays when it cannot be read, a file cannot be put back or the
-// journal cannot be removed.
+// journal cannot be removed; and, untouched with its files, when it is not the program's own or
+// its files are not the ones it was written for (`idegen`). `hossz`: the record length of `fajl`
+// where the caller opened that file itself.
 struct HelybenKovetes {
   bool visszavonva = false;  // old bytes were put back
   FajlEredmeny olvasas;      // the journal could not be asked for or read
   VisszairasHibak fajlok;          // the files that could not be put back
   FajlEredmeny torles;       // the journal could not be removed (or its removal flushed)
+  QString idegen;            // why the journal is not followed (it stays; nothing to undo)
   bool ok() const { return olvasas.ok() && fajlok.isEmpty() && torles.ok(); }
   // The first reason the journal stays.
   FajlEredmeny hiba() const;
 };
 HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool tartos,
-                              const RegiParFormatum* par = nullptr);
+                              const RegiParFormatum* par = nullptr, int hossz = 0);
 
 // The journal of a change in place of one file ("Set.dat-regi.naplo" beside "Set.dat").
 QString helybenNaploNeve(const QString& fajl);
@@ -118,8 +137,10 @@ QString helybenNaploUt(const QString& path);
 // Rolls back the change in place of file `fajl` (a name in `folder`) whose journal remains. True
 // when no journal stays; `visszavonva` then tells whether one was followed. False, with the
 // reason (`hiba`), when it could not be rolled back or removed.
+// A journal that is not followed stays and counts as none here. `hossz`: the record length of
+// `fajl`, where the caller opens it with one.
 bool helybenVisszavonas(const QString& folder, const QString& fajl, FajlEredmeny* hiba = nullptr,
-                        bool* visszavonva = nullptr);
+                        bool* visszavonva = nullptr, int hossz = 0);
 // Before a rename replaces the file at `path`: its change in place whose journal remains is
 // rolled back and the folder flushed (also where no journal stands now), so that no journal can
 // come back onto the file that replaces it. False, with the reason, when that failed. `mappaIs`
@@ -127,7 +148,7 @@ bool helybenVisszavonas(const QString& folder, const QString& fajl, FajlEredmeny
 [[nodiscard]] bool helybenLezaras(const QString& path, FajlEredmeny* hiba, bool mappaIs = true);
 // Start-up: every change in place in `folder` whose journal remains is rolled back. What the
 // user is to be told once (empty: nothing was rolled back), `sikertelen` the files whose
-// rollback failed.
+// rollback failed. The journals are found by listing the folder; a listing that fails is said.
 QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen = nullptr);
 // The sentences of one file's rollback: done, or not possible (with the reason).
 QString helybenVisszavonvaUzenet(const QString& fajl);
@@ -170,3 +191,6 @@ struct HelybenIrasEredmeny {
 // says what the files hold. A failed flush of the folder at the end leaves the records saved
 // (Bizonytalan): a power loss could bring the journal back.
 HelybenIrasEredmeny helybenIras(const QString& naplo, const QList<HelybenCel>& celok, const HelybenHorog& horog = {});
+
+// A journal that stays unfollowed: which, and why.
+QString naploIdegenUzenet(const QString& naplo, const QString& miert);

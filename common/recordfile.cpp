@@ -14,7 +14,11 @@
 #include "common/platform.h"
 #include "common/rendszerhiba.h"
 
-int irasProba(const QString& path) { return ::access(fajlUt(path).constData(), W_OK) == 0 ? 0 : errno; }
+int irasProba(const QString& path) {
+  int miert = 0;
+  const Valasz<bool> v = irhato(path, &miert);
+  return v ? miert : v.hiba().errnum;
+}
 
 QString mentesUzenet(const MentesEredmeny& e, const QString& nemMentve, const QString& mi) {
   QString s;
@@ -42,7 +46,7 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
     : path_(dataPath(folder, name)), name_(name), len_(recordLength) {
   // A change in place that a crash left half done is rolled back before anything reads the
   // file; while it cannot be, the file is neither read nor written.
-  if (FajlEredmeny v; !helybenVisszavonas(folder, name, &v)) {
+  if (FajlEredmeny v; !helybenVisszavonas(folder, name, &v, nullptr, recordLength)) {
     nyitas_ = v;
     openErrno_ = v.errnum;
     error_ = helybenNemVonhatoVisszaUzenet(name, v);

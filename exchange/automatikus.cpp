@@ -260,16 +260,19 @@ AutoImportEredmeny automatikusImport(const QString& folder, const QString& csvPa
   return e;
 }
 
-QStringList csvAtvetelIkrek(const QString& mappa) {
+QStringList csvAtvetelIkrek(const QString& mappa, FajlEredmeny* mappaHiba) {
   QStringList hibak;
   if (mappa.trimmed().isEmpty()) return hibak;
   if (const Valasz<bool> m = mappaE(mappa); !m || !*m) {
-    if (!m) hibak << QStringLiteral("%1: %2").arg(mappa, m.hiba().miert());
+    if (!m) *mappaHiba = m.hiba();
     return hibak;
   }
   const QDir dir(mappa);
   const Valasz<QStringList> nevek = bejegyzesek(mappa, {});
-  if (!nevek) return {QStringLiteral("%1: %2").arg(mappa, nevek.hiba().miert())};
+  if (!nevek) {
+    *mappaHiba = nevek.hiba();
+    return hibak;
+  }
   bool torolve = false;
   for (const QString& f : *nevek) {
     if (!f.endsWith(kAtvetelUtotag) || !f.chopped(kAtvetelUtotag.size()).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
@@ -295,16 +298,21 @@ QStringList csvAtvetelIkrek(const QString& mappa) {
   return hibak;
 }
 
-QStringList csvAtvetelekFeloldasa(const QString& mappa, QStringList* nemBiztos) {
+QStringList csvAtvetelekFeloldasa(const QString& mappa, QStringList* nemBiztos, FajlEredmeny* mappaHiba) {
   QStringList maradt;
   if (mappa.trimmed().isEmpty()) return maradt;
+  FajlEredmeny hibaHelye;
+  FajlEredmeny& h = mappaHiba ? *mappaHiba : hibaHelye;
   if (const Valasz<bool> m = mappaE(mappa); !m || !*m) {
-    if (!m) maradt << QStringLiteral("%1 (%2)").arg(mappa, m.hiba().miert());
+    if (!m) h = m.hiba();
     return maradt;
   }
   const QDir dir(mappa);
   const Valasz<QStringList> atvettek = bejegyzesek(mappa, QStringLiteral(".csv") + kAtvetelUtotag);
-  if (!atvettek) return {QStringLiteral("%1 (%2)").arg(mappa, atvettek.hiba().miert())};
+  if (!atvettek) {
+    h = atvettek.hiba();
+    return maradt;
+  }
   for (const QString& f : *atvettek) {
     FajlEredmeny szinkron, hiba;
     if (atnevezSzabadNevre(dir.filePath(f), f.chopped(kAtvetelUtotag.size()), {}, &szinkron, &hiba)) {

@@ -59,11 +59,14 @@ AutoImportEredmeny automatikusImport(const QString& folder, const QString& csvPa
 // that also stands under a name a move of it gives (a claim, a release or a setting aside that
 // a power loss cut short; two links of one file, or two files of the same bytes once the folder
 // was copied without its hard links) is one file, kept under one name: the set-aside one, else
-// the claimed one. Returns what could not be settled, with the reason.
-QStringList csvAtvetelIkrek(const QString& mappa);
+// the claimed one. Returns what could not be settled, with the reason; a folder that cannot be
+// asked or listed is said in `mappaHiba` instead.
+QStringList csvAtvetelIkrek(const QString& mappa, FajlEredmeny* mappaHiba);
 
 // Start-up, after the payer files are recovered: claimed files of the watched folder `mappa`
 // that no change took (the program ended before the change was made) go back under their
 // names for the next tick. Returns the names that could not be put back, with the reason;
-// `nemBiztos` gets those put back whose folder flush failed.
-QStringList csvAtvetelekFeloldasa(const QString& mappa, QStringList* nemBiztos = nullptr);
+// `nemBiztos` gets those put back whose folder flush failed; `mappaHiba` why the folder could not
+// be asked or listed.
+QStringList csvAtvetelekFeloldasa(const QString& mappa, QStringList* nemBiztos = nullptr,
+                                  FajlEredmeny* mappaHiba = nullptr);

@@ -26,7 +26,9 @@ QString adatfajlokHelyreallitasa(const QString& folder) {
   }
   // A claimed file under two names is one file, before a change's journal that names it is
   // followed: else the name left over would be imported again.
-  if (const QStringList ikrek = csvAtvetelIkrek(mappa); !ikrek.isEmpty())
+  FajlEredmeny mappaHiba;
+  const QStringList ikrek = csvAtvetelIkrek(mappa, &mappaHiba);
+  if (!ikrek.isEmpty())
     uzenet << QStringLiteral("A figyelt mappában egy félbeszakadt átnevezés fájljai nem rendezhetők: %1.\r\n"
                              "Ellenőrizze, hogy ugyanaz a fájl ne álljon ott két néven, különben kétszer kerül beolvasásra.")
                   .arg(ikrek.join(QStringLiteral(", ")));
@@ -45,7 +47,9 @@ QString adatfajlokHelyreallitasa(const QString& folder) {
   // a change stays unfinished its file stays claimed too.
   if (!h.fuggoben) {
     QStringList nemBiztos;
-    const QStringList maradt = csvAtvetelekFeloldasa(mappa, &nemBiztos);
+    FajlEredmeny feloldasHiba;
+    const QStringList maradt = csvAtvetelekFeloldasa(mappa, &nemBiztos, &feloldasHiba);
+    if (mappaHiba) mappaHiba = feloldasHiba;
     if (!maradt.isEmpty())
       uzenet << QStringLiteral("A figyelt mappában félbemaradt importálás fájljai nem nevezhetők vissza: %1.\r\n"
                                "Nevezze át őket .csv végűre, és a program beolvassa őket.")
@@ -56,5 +60,7 @@ QString adatfajlokHelyreallitasa(const QString& folder) {
                                "indításakor ismét rendezi őket.")
                     .arg(nemBiztos.join(QStringLiteral(", ")));
   }
+  // A watched folder that could not be read (at both looks, or at the one made) is said once.
+  if (!mappaHiba) uzenet << QStringLiteral("A figyelt mappa (%1) nem olvasható: %2.").arg(mappa, mappaHiba.miert());
   return uzenet.join(QStringLiteral("\r\n\r\n"));
 }

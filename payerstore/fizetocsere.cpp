@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,9 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/fields.h"
 #include "common/naplo.h"
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
+#include "common/setrekord.h"
 #include "payerstore/fizetomentes.h"
 #include "payerstore/nevekrekord.h"
 #include "payerstore/ujpar.h"
@@ -32,8 +35,30 @@ const QString kNincs = QStringLiteral("-");
 
 // Leftovers of a change that no journal names: temporary files (also the fixed names of
 // earlier versions) and backups.
-const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"), QStringLiteral("xxkoz*.dat"),
-                                    QStringLiteral("nevek1-*.bak"), QStringLiteral("kozl3sor-*.bak")};
+// The second name a backup goes back under, in an undo.
+const QString kKoztesUtotag = QStringLiteral(".vissza");
+const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"),         QStringLiteral("xxkoz*.dat"),
+                                    QStringLiteral("nevek1-*.bak"),      QStringLiteral("kozl3sor-*.bak"),
+                                    QStringLiteral("nevek1-*.bak.vissza"), QStringLiteral("kozl3sor-*.bak.vissza")};
+
+// The entries of `folder` whose names match one of the wildcard `mintak` (case ignored); a failed
+// listing is its error.
+Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak) {
+  const Valasz<QList<QByteArray>> nevek = mappaNevek(folder);
+  if (!nevek) return nevek.hiba();
+  QStringList out;
+  for (const QByteArray& b : *nevek) {
+    const QString n = QFile::decodeName(b);
+    for (const QString& m : mintak)
+      if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(m), QRegularExpression::CaseInsensitiveOption)
+              .match(n)
+              .hasMatch()) {
+        out << n;
+        break;
+      }
+  }
+  return out;
+}
 
 // Whether a regular file stands at `path` (links followed); a failed question is its error.
 Valasz<bool> regularis(const QString& path) {
@@ -117,6 +142,57 @@ std::optional<Naplo> naploOlvas(const QString& path, FajlEredmeny* olvashatatlan
   return n;
 }
 
+// Whether `nev` matches the wildcard `minta`.
+bool illik(const QString& nev, const QString& minta) {
+  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(minta)).match(nev).hasMatch();
+}
+
+// The folder `mappa` resolved, or, where it is gone, as written.
+Valasz<QString> mappaUt(const QString& mappa) {
+  const Valasz<QString> v = valodiUt(mappa);
+  if (v) return *v;
+  if (v.hiba().errnum == ENOENT || v.hiba().errnum == ENOTDIR) return QDir::cleanPath(QDir(mappa).absolutePath());
+  return v.hiba();
+}
+
+// Why the journal `n` of the program folder `folder` is not the program's own (empty: it is):
+// it renames this change's temporary files onto the pair, keeps backups by their own pattern,
+// and names as its source file only a claimed file of the watched folder that Set.dat names. A
+// question that fails (Set.dat's read too) is its error.
+Valasz<QString> csereIdegen(const QString& folder, const Naplo& n) {
+  const QString celok[2] = {kNevekFile, kKozl3sorFile};
+  const QString ujak[2] = {QStringLiteral("nevx*.dat"), QStringLiteral("xxkoz*.dat")};
+  const QString mentesek[2] = {QStringLiteral("nevek1-*.bak"), QStringLiteral("kozl3sor-*.bak")};
+  for (int i = 0; i < 2; ++i) {
+    const Atnevezes& a = n.a[i];
+    if (a.hova.compare(celok[i], Qt::CaseInsensitive) != 0)
+      return QStringLiteral("a(z) %1 helyére nevezne át, nem a(z) %2 helyére").arg(a.hova, celok[i]);
+    if (!illik(a.honnan, ujak[i]))
+      return QStringLiteral("a(z) %1 nem a program átmeneti fájlja").arg(a.honnan);
+    if (!a.mentes.isEmpty() && a.mentes != kNincs && !illik(a.mentes, mentesek[i]))
+      return QStringLiteral("a(z) %1 nem a program mentésfájlja").arg(a.mentes);
+  }
+  if (n.forras.isEmpty()) return QString();
+  const QString nev = QFileInfo(n.forras).fileName();
+  if (!nev.endsWith(kAtvetelUtotag) || !nev.chopped(kAtvetelUtotag.size()).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappa átvett fájlja").arg(n.forras);
+  FajlEredmeny e;
+  const std::optional<QByteArray> b = regularisOlvasas(dataPath(folder, kSetFile), SetRekord::Length, &e);
+  if (!e) return e;
+  SetRekord set;
+  decodeRecord(b.value_or(QByteArray()), set);
+  const QString figyelt = trimmed(set.AutBeolvasMappa);
+  if (figyelt.isEmpty())
+    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában áll: a(z) %2 nem nevez meg figyelt mappát")
+        .arg(n.forras, kSetFile);
+  const Valasz<QString> sajat = mappaUt(QDir(folder).absoluteFilePath(figyelt)), forrasMappa = mappaUt(QFileInfo(n.forras).path());
+  if (!sajat) return sajat.hiba();
+  if (!forrasMappa) return forrasMappa.hiba();
+  if (*sajat != *forrasMappa)
+    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában (%2) áll").arg(n.forras, figyelt);
+  return QString();
+}
+
 // The renames can be finished: each new file is still there and whole, or already renamed
 // (gone, its target there with the new file's length and no longer the file its backup keeps),
 // and the renames went in order (none done after one still to do). A new file whose name was
@@ -127,7 +203,9 @@ Valasz<bool> folytathato(const QDir& dir, const Naplo& n) {
     const Valasz<FajlAdat> uj = fajlAdat(dir.filePath(a.honnan)), cel = fajlAdat(dir.filePath(a.hova));
     if (!uj) return uj.hiba();
     if (!cel) return cel.hiba();
-    if (uj->regularis()) {
+    // A new file that is its target under another name (a rename whose old name came back) is
+    // renamed already.
+    if (uj->regularis() && !cel->azonos(*uj)) {
       if (a.meret >= 0 && uj->meret != a.meret) return false;
       vanFuggo = true;
       continue;
@@ -172,10 +250,13 @@ const QString kVisszaNaplo = QStringLiteral("fizetocsere.vissza");
 
 // Removes what a finished or undone change leaves: temporary files, backups, the journals.
 // The folder's flush decides: until it is on the disk, an undo's journal could come back.
-FajlEredmeny takaritas(const QString& folder) {
+// A listing of the folder that fails (`lista`) leaves the leftovers for a later start.
+FajlEredmeny takaritas(const QString& folder, FajlEredmeny* lista = nullptr) {
   const QDir dir(folder);
-  for (const QString& f : dir.entryList(kMaradekMintak, QDir::Files | QDir::System | QDir::Hidden))
-    torles(dir.filePath(f));
+  const Valasz<QStringList> maradekok = illeszkedok(folder, kMaradekMintak);
+  if (!maradekok && lista) *lista = maradekok.hiba();
+  for (const QString& f : maradekok ? *maradekok : QStringList())
+    if (const Valasz<FajlAdat> a = fajlAdat(dir.filePath(f), false); a && !a->mappa()) torles(dir.filePath(f));
   torles(dir.filePath(kCsereNaploFile));
   torles(dir.filePath(kVisszaNaplo));
   return mappaSzinkron(folder);
@@ -230,9 +311,17 @@ std::optional<QString> lezaras(const QString& folder, const Naplo& n) {
 // flush of the folder counts as not undone).
 std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
   const QDir dir(folder);
-  if (atnevezes(dir.filePath(kCsereNaploFile), dir.filePath(kVisszaNaplo))) {
+  // The undo's journal stands durably beside the change's before that goes: a power loss never
+  // leaves neither (a rename's two names may reach the disk apart).
+  const QString naplo = dir.filePath(kCsereNaploFile), vissza = dir.filePath(kVisszaNaplo);
+  const Valasz<bool> van = vanNeven(vissza);
+  if (!van) return van.hiba().miert();
+  if (!*van) {
+    if (!linkeles(naplo, vissza))
+      if (const FajlEredmeny e = fajlMasolas(naplo, vissza); !e) return e.miert();
     if (const FajlEredmeny e = mappaSzinkron(folder); !e) return e.miert();
   }
+  torles(naplo);
   std::optional<QString> hiba;
   for (const Atnevezes& a : n.a) {
     const QString cel = dir.filePath(a.hova);
@@ -245,7 +334,13 @@ std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
       if (k.ok() && c && !ujVan && c->van && (a.meret < 0 || c->meret == a.meret)) e = torles(cel);
       if (!c) e = c.hiba();
     } else if (!a.mentes.isEmpty() && k(regularis(dir.filePath(a.mentes)))) {
-      e = atnevezes(dir.filePath(a.mentes), cel);
+      // The backup keeps its name until the old file is back: it goes back under a second name
+      // (a rename's two names may reach the disk apart, and the backup is the only copy).
+      const QString mentes = dir.filePath(a.mentes), koztes = mentes + kKoztesUtotag;
+      e = torles(koztes);
+      if (e && !linkeles(mentes, koztes)) e = fajlMasolas(mentes, koztes);
+      if (e) e = mappaSzinkron(folder);
+      if (e) e = atnevezes(koztes, cel);
     }
     if (!k.ok()) e = k.hiba;
     if (!e && !hiba) hiba = e.miert();
@@ -442,6 +537,9 @@ CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, cons
 namespace {
 
 const QString kNemModosit = QStringLiteral("\r\nA program ebben a futásban nem módosítja a címzettek fájljait.");
+// What every writer of the pair keeps: it runs the recovery first, and changes nothing while a
+// journal stays.
+const QString kAmigNem = QStringLiteral("\r\nAmíg ez így marad, a program nem módosítja a címzettek fájljait.");
 
 // Roll forward: every rename whose new file is still there, in the original order, each
 // target's change-in-place journal settled first; then the folder's flush and the last step.
@@ -454,7 +552,10 @@ CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
     const Valasz<bool> van = regularis(honnan);
     if (e && !van) e = van.hiba();
     if (e && *van && !helybenLezaras(dir.filePath(a.hova), &e)) break;
-    if (e && *van) e = atnevezes(honnan, dir.filePath(a.hova));
+    // A rename whose old name came back leaves two names of one file: the old one goes.
+    const Valasz<FajlAdat> u = fajlAdat(honnan), c = fajlAdat(dir.filePath(a.hova));
+    if (e && (!u || !c)) e = !u ? u.hiba() : c.hiba();
+    if (e && *van) e = c->azonos(*u) ? torles(honnan) : atnevezes(honnan, dir.filePath(a.hova));
   }
   // The renames are made; only their folder's flush failed: the journal stays for the next start.
   const FajlEredmeny m = e ? mappaSzinkron(folder) : FajlEredmeny{};
@@ -512,9 +613,23 @@ CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   // the next start.
   const std::optional<Naplo> n = vissza ? vissza : elore;
   if (!n) {
-    takaritas(folder);
+    FajlEredmeny lista;
+    takaritas(folder, &lista);
+    if (!lista)
+      return {false,
+              QStringLiteral("A program mappája nem olvasható (%1), ezért egy félbeszakadt csere maradék fájljai most "
+                             "nem kereshetők meg.")
+                  .arg(lista.miert()),
+              {}};
     return {};
   }
+  // A journal that is not the program's own is never followed: it stays with every file it names.
+  const QString naploNev = vissza ? kVisszaNaplo : kCsereNaploFile;
+  const Valasz<QString> idegen = csereIdegen(folder, *n);
+  if (!idegen)
+    return {true,
+            QStringLiteral("A(z) %1 napló nem vizsgálható: %2.").arg(naploNev, idegen.hiba().miert()) + kAmigNem, {}};
+  if (!idegen->isEmpty()) return {true, naploIdegenUzenet(naploNev, *idegen) + kAmigNem, {}};
   // 3. Finished when its files allow, else undone. Files that cannot be asked decide nothing:
   // the journal stays for a later start.
   const Valasz<bool> tovabb = vissza ? Valasz<bool>(false) : folytathato(dir, *n);
@@ -533,8 +648,7 @@ CsereHelyreallitas fizetoParHelyreallitas(const QString& folder) {
   bool visszavonva = false;
   QStringList helyben;
   if (!fizetoMentesVisszavonas(folder, &miert, &visszavonva, &helyben))
-    return {true, QStringLiteral("Egy címzett félbemaradt mentése nem vonható vissza. ") + miert +
-                      QStringLiteral("\r\nA program ebben a futásban nem módosítja a címzettek fájljait.")};
+    return {true, miert + kAmigNem};
   CsereHelyreallitas h = csereHelyreallitas(folder);
   h.helybenVisszavont = helyben;
   for (const QString& f : helyben) {
@@ -565,8 +679,13 @@ OlvasottPar olvasandoPar(const QString& folder) {
   const std::optional<Naplo> vissza = naploOlvas(dir.filePath(kVisszaNaplo));
   const std::optional<Naplo> n = vissza ? vissza : naploOlvas(dir.filePath(kCsereNaploFile));
   // A payer saved halfway keeps each record under its own number; a swap whose renames are
-  // all done waits only for its source file: the pair as it stands.
+  // all done waits only for its source file: the pair as it stands. So does a journal that is
+  // not the program's own: it is never followed.
   if (!n) return sajat;
+  if (const Valasz<QString> idegen = csereIdegen(folder, *n); !idegen)
+    return {kNevekFile, kKozl3sorFile, idegen.hiba()};
+  else if (!idegen->isEmpty())
+    return sajat;
   // Which files hold the pair cannot be told while a question fails: nothing is read then.
   Kerdes k;
   auto hibas = [&] { return OlvasottPar{kNevekFile, kKozl3sorFile, k.hiba}; };

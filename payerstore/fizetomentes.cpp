@@ -85,6 +85,10 @@ std::optional<MentesNaplo> felbemaradtMentes(const QString& folder, FajlEredmeny
   const std::optional<QByteArray> b = naploBeolvasas(naploPath(folder), olvashatatlan);
   const std::optional<HelybenNaplo> j = b ? helybenOlvas(*b, {}, &kRegiPar) : std::nullopt;
   if (!j || j->tetelek.size() != 2) return std::nullopt;
+  // A journal that is not the program's own is never read as the records' old state.
+  const Valasz<QString> idegen = helybenIdegen(folder, *j);
+  if (!idegen && olvashatatlan) *olvashatatlan = idegen.hiba();
+  if (!idegen || !idegen->isEmpty()) return std::nullopt;
   // Its records by their files' names (this version journals the notice first).
   MentesNaplo m;
   bool megvan[2] = {false, false};
@@ -105,22 +109,30 @@ bool fizetoMentesVisszavonas(const QString& folder, QString* hiba, bool* visszav
   if (visszavonva) *visszavonva = false;
   // A record of the pair changed in place (the amounts) and left half written goes back first.
   for (const QString* f : kNevek) {
-    FajlEredmeny e;
-    bool v = false;
-    if (!helybenVisszavonas(folder, *f, &e, &v)) {
-      if (hiba) *hiba = helybenNemVonhatoVisszaUzenet(*f, e);
+    const QString path = dataPath(folder, *f);
+    const HelybenKovetes k =
+        helybenKovetes(QFileInfo(path).absolutePath() + QLatin1Char('/') + helybenNaploNeve(QFileInfo(path).fileName()),
+                       QFileInfo(path).fileName(), false);
+    if (!k.ok()) {
+      // Whether a journal stands there is not known: that is said, not a save that failed.
+      if (hiba)
+        *hiba = !k.olvasas ? QStringLiteral("A(z) %1 napló nem vizsgálható: %2.").arg(helybenNaploNeve(*f), k.olvasas.miert())
+                           : helybenNemVonhatoVisszaUzenet(*f, k.hiba());
       return false;
     }
-    if (v && helyben) *helyben << *f;
+    if (k.visszavonva && helyben) *helyben << *f;
   }
   // Then the save: rolled back whole (a torn journal was written before any record: it only goes).
   const HelybenKovetes k = helybenKovetes(naploPath(folder), {}, false, &kRegiPar);
-  if (visszavonva) *visszavonva = k.visszavonva && k.ok();
-  if (k.ok()) return true;
-  // A journal that cannot be read is no torn one: it stays, and so does the save it names.
+  if (visszavonva) *visszavonva = k.visszavonva && k.ok() && k.idegen.isEmpty();
+  if (k.ok() && k.idegen.isEmpty()) return true;
+  // A journal that cannot be read is no torn one: it stays, and so does the save it names. One
+  // that is not followed stays too, and the pair waits for it.
   if (hiba)
     *hiba = !k.olvasas ? QStringLiteral("A mentés naplója (%1) nem olvasható: %2.").arg(kMentesNaploFile, k.olvasas.miert())
-            : !k.fajlok.isEmpty() ? visszaallitasHiba(k.fajlok)
-                                  : QStringLiteral("A mentés naplója (%1) nem törölhető.").arg(kMentesNaploFile);
+            : !k.idegen.isEmpty() ? naploIdegenUzenet(kMentesNaploFile, k.idegen)
+            : QStringLiteral("Egy címzett félbemaradt mentése nem vonható vissza. ") +
+                  (!k.fajlok.isEmpty() ? visszaallitasHiba(k.fajlok)
+                                       : QStringLiteral("A mentés naplója (%1) nem törölhető.").arg(kMentesNaploFile));
   return false;
 }

@@ -256,11 +256,11 @@ TEST(DeleteRecord, AStaleJournalIsNotRolledBackOntoTheRewrittenList) {
                                   "biztos, hogy a törlés megmarad: Bemeneti/kimeneti hiba."));
     EXPECT_EQ(h.hatra(), 0u);
   }
-  // A power loss keeps the rename but not the journal's removal.
+  // A power loss keeps the rename but not the journal's removal: the journal stays unfollowed.
   ASSERT_FALSE(maradt.isEmpty());
   dir.put(naplo, maradt);
   EXPECT_EQ(entries(dir, "lista.dat"), QStringList({"x", "c"}));
-  EXPECT_FALSE(dir.exists(naplo));
+  EXPECT_TRUE(dir.exists(naplo));
 }
 
 TEST(Settings, ModifyKeepsTheBytesOfOtherFields) {
@@ -424,14 +424,24 @@ TEST(RecordFile, AJournalIsRolledBackByNameWhateverTheFilesIdentity) {
   EXPECT_TRUE(dir.exists(naplo));
   EXPECT_EQ(entries(dir, "lista.dat"), QStringList({"a", "régi"}));
 
-  // A journal of an earlier version named the file by a device and inode since gone.
-  const QByteArray torzs = "LAVINDOR HELYBEN 1\n25 50 25 1 1\n" + regi;
-  dir.put(naplo, torzs + QCryptographicHash::hash(torzs, QCryptographicHash::Sha256).toHex() + "\nVEGE\n");
-  dir.put("lista.dat", torott);
-  EXPECT_EQ(helybenIrasokVisszavonasa(dir.path()),
-            "A(z) lista.dat fájl legutóbbi módosítása félbeszakadt, és visszavonásra került: a fájl korábbi adatai "
-            "maradtak meg.");
-  EXPECT_EQ(dir.bytes("lista.dat"), encodeRecord(entry("a")) + regi);
+  // A journal of an earlier version is followed only onto the file it names by device and inode.
+  QFile::remove(dir.file(naplo));
+  dir.put("Kozlem.dat", torott);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(dir.file("Kozlem.dat")).constData(), &st), 0);
+  for (const bool azonos : {false, true}) {
+    const QByteArray torzs = "LAVINDOR HELYBEN 1\n25 50 25 " + QByteArray::number(qulonglong(st.st_dev)) + ' ' +
+                             QByteArray::number(qulonglong(st.st_ino) + (azonos ? 0 : 1)) + '\n' + regi;
+    dir.put("Kozlem.dat-regi.naplo", torzs + QCryptographicHash::hash(torzs, QCryptographicHash::Sha256).toHex() + "\nVEGE\n");
+    EXPECT_EQ(helybenIrasokVisszavonasa(dir.path()),
+              azonos ? "A(z) Kozlem.dat fájl legutóbbi módosítása félbeszakadt, és visszavonásra került: a fájl korábbi "
+                       "adatai maradtak meg."
+                     : "A(z) Kozlem.dat-regi.naplo napló nem követhető, mert a program egy korábbi változatáé, és a(z) "
+                       "Kozlem.dat fájl már nem az, amelyre készült. A napló a helyén maradt, a benne megnevezett "
+                       "fájlokhoz a program nem nyúlt.");
+    EXPECT_EQ(dir.bytes("Kozlem.dat"), azonos ? encodeRecord(entry("a")) + regi : torott);
+    EXPECT_EQ(dir.exists("Kozlem.dat-regi.naplo"), !azonos);
+  }
 }
 
 // One change in place of two files: it reads back whole, and a journal cut short or changed in
@@ -453,21 +463,24 @@ TEST(Naplo, AJournalIsFollowedOnlyWholeAndOnlyOntoItsOwnFiles) {
     m[n] = char(m[n] ^ 0x20);
     EXPECT_FALSE(helybenOlvas(m)) << n;
   }
-  // The change is one: both files are put back, or, where one holds other bytes (changed again
-  // since), neither.
-  const QByteArray regi = QByteArray(25, 'x') + "0123456789" + QByteArray(15, 'x');
-  const QByteArray torn = QByteArray(25, 'x') + "abcde56789" + QByteArray(15, 'x');
-  for (const QByteArray c : {QByteArray("x"), QByteArray("y")}) {
-    const bool sajat = c == "x";
+  // The change is one (the label fonts' names and sizes): both files are put back, or, where one
+  // holds other bytes (changed again since), neither, and the journal stays.
+  const QByteArray regi = QByteArray(150, 'r'), torn = QByteArray(70, 'u') + QByteArray(80, 'r');
+  HelybenNaplo ket;
+  ket.tetelek << HelybenTetel{"Betutip.dat", 0, 150, regi, QByteArray(150, 'u')}
+              << HelybenTetel{"Betumeret.dat", 0, 0, {}, QByteArray(10, 'u')};
+  for (const QByteArray& c : {QByteArray(10, 'u'), QByteArray(10, 'y')}) {
+    const bool sajat = c[0] == 'u';
     TempFolder dir;
-    dir.put("a b.dat", torn);
-    dir.put("c.dat", c);
-    dir.put("napló", b);
+    dir.put("Betutip.dat", torn);
+    dir.put("Betumeret.dat", c);
+    dir.put("napló", helybenTartalom(ket));
     const HelybenKovetes k = helybenKovetes(dir.file("napló"), {}, true);
     EXPECT_TRUE(k.ok());
     EXPECT_EQ(k.visszavonva, sajat);
-    EXPECT_EQ(dir.bytes("a b.dat"), sajat ? regi : torn);
-    EXPECT_EQ(dir.bytes("c.dat"), sajat ? QByteArray() : c);
-    EXPECT_FALSE(dir.exists("napló"));
+    EXPECT_EQ(k.idegen.isEmpty(), sajat);
+    EXPECT_EQ(dir.bytes("Betutip.dat"), sajat ? regi : torn);
+    EXPECT_EQ(dir.bytes("Betumeret.dat"), sajat ? QByteArray() : c);
+    EXPECT_EQ(dir.exists("napló"), !sajat);
   }
 }

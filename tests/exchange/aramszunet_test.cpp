@@ -40,8 +40,8 @@ class AramszunetTest : public ::testing::Test {
   Fajlok most() const { return {folder.bytes(kNevekFile), folder.bytes(kKozl3sorFile)}; }
 
   // Runs `muvelet` under the harness; every state must hold `regi` or `uj` of `fajl` (the pair
-  // when empty), and `uj` once the operation has said it is done. The states tried.
-  int futtat(const std::function<bool()>& muvelet, const QString& fajl = {}, unsigned modok = kModok) {
+  // when empty), and `uj` once the operation has said it is done. The states tried, and the runs.
+  QString futtat(const std::function<bool()>& muvelet, const QString& fajl = {}, unsigned modok = kModok) {
     auto bajtok = [&] { return fajl.isEmpty() ? most() : Fajlok{folder.bytes(fajl), {}}; };
     const Fajlok regi = bajtok();
     Aramszunet a({folder.path()});
@@ -60,7 +60,7 @@ class AramszunetTest : public ::testing::Test {
                                             modok);
     EXPECT_TRUE(kesz);
     EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
-    return e.allapotok;
+    return QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok);
   }
 
   TempFolder folder{QStringLiteral("/dev/shm")};
@@ -70,9 +70,9 @@ TEST_F(AramszunetTest, PayerSavesAndAmounts) {
   par(800, 800);
   // The payer dialog's save: a modified payer, then a new one after a shorter notice file.
   NevekRekord r = parFizeto(900);
-  const int modositas = futtat([&] { return fizetoMentes(folder.path(), 5, r, parKozlemeny(900)).ok(); });
+  const QString modositas = futtat([&] { return fizetoMentes(folder.path(), 5, r, parKozlemeny(900)).ok(); }, {}, kModok | Ketszer);
   par(20, 18);
-  const int uj = futtat([&] { return fizetoMentes(folder.path(), 21, r, parKozlemeny(21)).ok(); });
+  const QString uj = futtat([&] { return fizetoMentes(folder.path(), 21, r, parKozlemeny(21)).ok(); });
   // The amounts dialog: payer 741's first amount (empty) crosses a 4 KiB page.
   par(800, 800);
   NevekRekord p741 = parFizeto(741);
@@ -89,12 +89,16 @@ TEST_F(AramszunetTest, PayerSavesAndAmounts) {
   int16_t mod = 0;
   frmOsszegek d(platform, FizetoAllapot{nevek, kozl, aktualis, mod}, FoAblak{});
   d.Text1->setText(QStringLiteral("1234567"));
-  const int osszeg = futtat([&] {
-    d.cmdRogzit_Click();
-    return msg.shown.empty();
-  });
+  const QString osszeg = futtat(
+      [&] {
+        d.cmdRogzit_Click();
+        return msg.shown.empty();
+      },
+      {}, kModok | Ketszer);
   EXPECT_EQ(rekord<NevekRekord>(folder.bytes(kNevekFile), 741).Osszegek[0], 1234567);
-  std::printf("states, each in place, as a copy and under another device: payer modify %d, new payer %d, amounts %d\n", modositas, uj, osszeg);
+  std::printf("states/runs, each in place, as a copy, under another device (and the first and the amounts under a "
+              "second power loss in the recovery): payer modify %s, new payer %s, amounts %s\n",
+              qPrintable(modositas), qPrintable(uj), qPrintable(osszeg));
 }
 
 TEST_F(AramszunetTest, SettingsSave) {
@@ -102,7 +106,7 @@ TEST_F(AramszunetTest, SettingsSave) {
   s.Osszeg_x1 = Fixed::fromDouble(10);
   s.Vkorrekcio = 3;
   folder.put(kSetFile, encodeRecord(s));
-  const int n = futtat(
+  const QString n = futtat(
       [&] {
         return saveSetFields(folder.path(), s, [](SetRekord& r) {
           r.Osszeg_x1 = Fixed::fromDouble(20);
@@ -110,17 +114,19 @@ TEST_F(AramszunetTest, SettingsSave) {
         });
       },
       kSetFile);
-  std::printf("states, each in place, as a copy and under another device: settings save %d\n", n);
+  std::printf("states/runs, each in place, as a copy and under another device: settings save %s\n", qPrintable(n));
 }
 
 TEST_F(AramszunetTest, DeletionAndImport) {
   par(20, 20);
-  const int torles = futtat([&] { return AdatbazisTorles(folder.path()).allapot == CsereAllapot::Kesz; });
+  const QString torles =
+      futtat([&] { return AdatbazisTorles(folder.path()).allapot == CsereAllapot::Kesz; }, {}, kModok | Ketszer);
   par(20, 20);
   TempFolder forras;
   forras.put("be.csv", "Uj1;;AZ;Győr;9021;Fő út;1;Közl\r\nUj2;;AZ;Győr;9021;Fő út;2;Közl\r\n");
-  const int import = futtat([&] { return csvImport(folder.path(), forras.file("be.csv"), false, CsvValtozat::Kezi).ok(); });
-  std::printf("states, each in place, as a copy and under another device: deletion %d, import %d\n", torles, import);
+  const QString import = futtat([&] { return csvImport(folder.path(), forras.file("be.csv"), false, CsvValtozat::Kezi).ok(); });
+  std::printf("states/runs, each in place, as a copy, under another device (the deletion also under a second power "
+              "loss in the recovery): deletion %s, import %s\n", qPrintable(torles), qPrintable(import));
 }
 
 // The watched folder's import, the folder flushed apart from the program folder: the payers
@@ -212,6 +218,52 @@ TEST_F(AramszunetTest, Conversion) {
   }, kModok);
   EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
   std::printf("states, each in place, as a copy and under another device: conversion %d\n", e.allapotok);
+}
+
+// A list changed in place (record 2), then its last record deleted: the start never makes the
+// list longer than the change or the deletion left it, and never leaves a journal of the
+// program's own unfollowed. Three ways: each folder flush failing after the change's first (a
+// power loss may then keep the deletion's rename and lose the journal's removal); the change's
+// write and its undo failing, the deletion following its journal in the same run; and a second
+// power loss during the recovery and the deletion after it.
+TEST(AramszunetLista, AChangeThenADeletionOfTheLastRecord) {
+  TempFolder f{QStringLiteral("/dev/shm")};
+  const QString lista = QStringLiteral("Kozlem.dat");
+  const QByteArray a(25, 'a'), b(25, 'b'), c(25, 'c'), x(25, 'x');
+  const QList<QByteArray> jo = {a + b + c, a + x + c, a + b, a + x};
+  auto torles = [&] { deleteRecord(f.path(), lista, QStringLiteral("nevx.dat"), 25, 3); };
+  enum Mod { Flush, Visszavonatlan, KetAramszunet };
+  for (const Mod m : {Flush, Visszavonatlan, KetAramszunet}) {
+    SCOPED_TRACE(m);
+    f.put(lista, a + b + c);
+    QFile::remove(f.file(helybenNaploNeve(lista)));
+    Aramszunet ar({f.path()});
+    int mappa = 0;
+    bool valtozas = true;
+    ar.rogzit(
+        [&] {
+          RecordFile(f.path(), lista, 25).writeDurable(2, x);
+          valtozas = false;
+          if (m != KetAramszunet) torles();
+        },
+        [&](FajlHivas h, const QString& fajl) {
+          if (m == Flush) return h == FajlHivas::MappaSzinkron && ++mappa >= 2 ? EIO : 0;
+          return m == Visszavonatlan && valtozas && h == FajlHivas::Iras && fajl == lista ? EIO : 0;
+        });
+    if (m == KetAramszunet) ar.utana(torles);
+    const AramszunetEredmeny e = ar.vegigjar(
+        [&] { adatfajlokHelyreallitasa(f.path()); },
+        [&](bool) -> QString {
+          if (!jo.contains(f.bytes(lista))) return QStringLiteral("a lista: ") + f.bytes(lista).toHex();
+          if (m != Flush && f.exists(helybenNaploNeve(lista))) return QStringLiteral("a napló megmaradt");
+          return {};
+        },
+        m == KetAramszunet ? Ketszer : Helyben);
+    EXPECT_EQ(e.hibak, 0) << e.elsok.join('\n').toStdString();
+    std::printf("states/runs: list change and deletion, %s: %d/%d\n",
+                m == Flush ? "failing flushes" : m == Visszavonatlan ? "failing undo" : "two power losses", e.allapotok,
+                e.futasok);
+  }
 }
 
 // A change in place whose undo failed leaves its journal: the pair's reader reads the record as

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/setrekord.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/parok.h"
 #include "payerstore/ugyfeltorles.h"
@@ -137,6 +138,9 @@ TEST_F(CsereTest, AClaimWhoseFolderIsGoneIsNoLongerPending) {
   TempFolder figyelt;
   const QString forras = QDir(figyelt.path()).filePath("x.csv" + kAtvetelUtotag);
   figyelt.put("x.csv" + kAtvetelUtotag, "x");
+  SetRekord set;
+  set.AutBeolvasMappa = figyelt.path();
+  folder.put(kSetFile, encodeRecord(set));
   ujFajlok();
   fizetoParCsere(folder.path(), kNevekTempFile, kKozl3sorTempFile,
                  [](CsereLepes l) { return l != CsereLepes::NaploTorles; }, forras);
@@ -144,6 +148,7 @@ TEST_F(CsereTest, AClaimWhoseFolderIsGoneIsNoLongerPending) {
   ASSERT_TRUE(QDir(figyelt.path()).removeRecursively());
   EXPECT_EQ(fizetoParHelyreallitas(folder.path()).uzenet, QString());
   EXPECT_FALSE(fizetoNaploVan(folder.path()));
+  QFile::remove(folder.file(kSetFile));
   EXPECT_EQ(allapot(folder, regi, uj), 1);
 }
 

@@ -124,7 +124,8 @@ TEST(FizetoMentes, ASaveIsDoneOnlyOnceItsFolderIsFlushed) {
   EXPECT_EQ(folder.bytes(kNevekFile).mid(NevekRekord::Length, NevekRekord::Length), encodeRecord(parFizeto(9)));
 }
 
-TEST(FizetoMentes, AJournalOfAnEarlierVersionIsRolledBack) {
+// Nothing in it tells whether the files still are the ones it was written for: it stays unfollowed.
+TEST(FizetoMentes, AJournalOfAnEarlierVersionIsKeptUnfollowed) {
   // Its layout: "n length1 length2", then what record n of each file held; no checksum.
   constexpr int L[2] = {NevekRekord::Length, Kozl3sorRekord::Length};
   for (const int32_t n : {2, 4}) {  // a modify, a new payer (no old bytes)
@@ -139,11 +140,15 @@ TEST(FizetoMentes, AJournalOfAnEarlierVersionIsRolledBack) {
       folder.put(i == 0 ? kNevekFile : kKozl3sorFile, QByteArray(fajlok[i]).replace(qint64(n - 1) * L[i], L[i], ujak[i]));
     }
     folder.put(kMentesNaploFile, naplo + "VEGE\n");
-    EXPECT_EQ(fizetoParHelyreallitas(folder.path()).uzenet,
-              QStringLiteral("Egy címzett felvétele vagy módosítása félbeszakadt, és visszavonásra került: a címzett "
-                             "korábbi adatai maradtak meg."));
-    EXPECT_EQ(folder.bytes(kNevekFile), fajlok[0]);
-    EXPECT_EQ(folder.bytes(kKozl3sorFile), fajlok[1]);
-    EXPECT_FALSE(folder.exists(kMentesNaploFile));
+    const QByteArray most[2] = {folder.bytes(kNevekFile), folder.bytes(kKozl3sorFile)};
+    const CsereHelyreallitas h = fizetoParHelyreallitas(folder.path());
+    EXPECT_TRUE(h.fuggoben);
+    EXPECT_EQ(h.uzenet, QStringLiteral("A(z) fizetorekord.naplo napló nem követhető, mert a program egy korábbi "
+                                       "változatáé, és nem dönthető el, hogy a(z) nevek1.dat fájl még az-e, amelyre "
+                                       "készült. A napló a helyén maradt, a benne megnevezett fájlokhoz a program nem "
+                                       "nyúlt.\r\nAmíg ez így marad, a program nem módosítja a címzettek fájljait."));
+    EXPECT_EQ(folder.bytes(kNevekFile), most[0]);
+    EXPECT_EQ(folder.bytes(kKozl3sorFile), most[1]);
+    EXPECT_TRUE(folder.exists(kMentesNaploFile));
   }
 }

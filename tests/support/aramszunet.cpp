@@ -164,7 +164,7 @@ void Aramszunet::pont(bool vegen) {
   if (pontok_.empty() || !(pontok_.back() == p)) pontok_.push_back(std::move(p));
 }
 
-void Aramszunet::rogzit(const std::function<void()>& muvelet) {
+void Aramszunet::rogzit(const std::function<void()>& muvelet, const std::function<int(FajlHivas, const QString&)>& hibak) {
   pontok_.clear();
   elo_.clear();
   for (const auto& [id, o] : oldalUt_) ::unlink(QFile::encodeName(o).constData());
@@ -176,7 +176,8 @@ void Aramszunet::rogzit(const std::function<void()>& muvelet) {
   tartosNevek_ = nevek_;
   pont(false);
   {
-    FajlHorogProba proba([this](FajlHivas h, const QString&, qint64&, qint64) {
+    FajlHorogProba proba([this, &hibak](FajlHivas h, const QString& fajl, qint64&, qint64) {
+      if (const int hiba = hibak ? hibak(h, fajl) : 0) return hiba;
       if (olvasoHivas(h)) return 0;
       kep();
       pont(false);
@@ -281,14 +282,14 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
           }
         if (!volt.insert(h.result()).second) continue;
         ++e.allapotok;
-        for (const unsigned mod : {Helyben, Masolat, MasolatLinkNelkul, MasikEszkoz}) {
+        for (const unsigned mod : {Helyben, Masolat, MasolatLinkNelkul, MasikEszkoz, Ketszer}) {
           if (!(modok & mod)) continue;
           ++e.futasok;
           // In place: each file with a link beside its folder gets its bytes in its own inode.
           // A copy writes every file anew; the links beside keep the old inodes alive, so a new
           // file never gets one of their numbers.
           std::map<int, QString> irva;
-          if (mod == Helyben || mod == MasikEszkoz)
+          if (mod == Helyben || mod == MasikEszkoz || mod == Ketszer)
             for (const auto& [id, v] : mi)
               if (const auto o = oldalUt_.find(id); o != oldalUt_.end()) {
                 QFile f(o->second);
@@ -299,6 +300,21 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
             std::map<QString, std::pair<int, QByteArray>> fajlok;
             for (const auto& [n, id] : nevek[m]) fajlok[n] = {id, mi[id]->bajtok};
             irMappaba(mappak_[qsizetype(m)], fajlok, irva, mod != MasolatLinkNelkul);
+          }
+          if (mod == Ketszer) {
+            // The recovery, and what follows it, under a second power loss at each of their calls.
+            Aramszunet belso(mappak_);
+            belso.rogzit([&] {
+              helyreallitas();
+              if (utana_) utana_();
+            });
+            const bool vegen = p.vegen;
+            const AramszunetEredmeny b = belso.vegigjar(helyreallitas, [&](bool) { return ellenoriz(vegen); }, Helyben);
+            e.futasok += b.futasok - 1;
+            e.hibak += b.hibak;
+            for (const QString& s : b.elsok)
+              if (e.elsok.size() < kElsok) e.elsok << leiras + QStringLiteral(", majd a helyreállítás ") + s;
+            continue;
           }
           QString hiba;
           {

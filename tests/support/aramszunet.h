@@ -21,6 +21,11 @@
 //   EXPECT_EQ(e.hibak, 0) << e.elsok.join("\n");
 // `vegen` is true for states after the operation returned (a change it reported as done must be
 // there). The folders hold the last state tried afterwards.
+// A second power loss (mode Ketszer): each state, in place, is started with the recovery's calls
+// recorded (and those of `utana`, what the program does next), and every state a power loss at
+// one of them could leave is recovered and checked in turn (the check's `vegen` is the first
+// state's). A failure the operation meets (`hibak` of rogzit: the hook's answer for a call) makes
+// the call fail without changing anything.
 // The modes (`AramszunetMod`, flags) say how each state is started: in the files' own inodes,
 // as a copy (every file written anew; names of one file linked again), as a copy without hard
 // links (names of one file become separate files of the same bytes, as a copy that does not keep
@@ -35,11 +40,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/fajlmuvelet.h"
+
 enum AramszunetMod : unsigned {
   Helyben = 1,            // in the files' own inodes
   Masolat = 2,            // written anew, links kept
   MasolatLinkNelkul = 4,  // written anew, every name its own file
   MasikEszkoz = 8,        // in place, another device number
+  Ketszer = 16,           // in place, then a power loss at every call of the recovery and `utana`
 };
 
 struct AramszunetEredmeny {
@@ -58,7 +66,10 @@ class Aramszunet {
   ~Aramszunet();
 
   // Runs `muvelet` with the hook recording. What the folders hold before counts as on the disk.
-  void rogzit(const std::function<void()>& muvelet);
+  // `hibak`, when given, answers each call first: a non-zero answer fails it.
+  void rogzit(const std::function<void()>& muvelet, const std::function<int(FajlHivas, const QString&)>& hibak = {});
+  // What the program does after the recovery, for mode Ketszer.
+  void utana(std::function<void()> f) { utana_ = std::move(f); }
   // Every state after every recorded call: recovery, then check (an empty text: sound).
   AramszunetEredmeny vegigjar(const std::function<void()>& helyreallitas,
                               const std::function<QString(bool vegen)>& ellenoriz,
@@ -71,6 +82,7 @@ class Aramszunet {
   void pont(bool vegen);
 
   QStringList mappak_;
+  std::function<void()> utana_;
   std::map<quint64, int> elo_;                     // inode -> file id, of the files in the folders now
   int kovetkezo_ = 0;                              // the next file id
   std::vector<std::map<QString, int>> nevek_;      // per folder: name -> file id, now

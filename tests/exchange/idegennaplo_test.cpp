@@ -1,0 +1,252 @@
+// Journals the program did not write (a folder copied from elsewhere, restored or received):
+// start-up follows none of them. Each stays with every file around it untouched, and the start
+// says which journal and why. Also what start-up says when a question or a listing fails.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+
+#include <functional>
+#include <map>
+#include <unistd.h>
+
+#include "common/betutip.h"
+#include "common/naplo.h"
+#include "common/setrekord.h"
+#include "exchange/helyreallitas.h"
+#include "layouts/fjsetrekord.h"
+#include "layouts/layoutrecords.h"
+#include "payerstore/fizetocsere.h"
+#include "payerstore/parok.h"
+#include "payerwindows/jogcimek.h"
+#include "printing/envelopes/cimkerekordok.h"
+#include "printing/envelopes/kep_browse.h"
+#include "support/tempfolder.h"
+
+namespace {
+
+constexpr int N = NevekRekord::Length, K = Kozl3sorRekord::Length;
+
+// Every entry under `gyoker`: a link by what it holds, a file by its length and (when small) its bytes.
+std::map<QString, QByteArray> kep(const QString& gyoker) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(gyoker, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo fi(it.next());
+    QByteArray& b = out[QDir(gyoker).relativeFilePath(fi.filePath())];
+    if (fi.isSymLink()) {
+      b = "->" + fi.symLinkTarget().toUtf8();
+    } else if (fi.isFile()) {
+      QFile f(fi.filePath());
+      b = QByteArray::number(fi.size()) + ':' + (fi.size() < (1 << 20) && f.open(QIODevice::ReadOnly) ? f.readAll() : "");
+    }
+  }
+  return out;
+}
+
+// A program folder inside a parent folder, so that anything written beside it is seen.
+struct Mappa {
+  QString ut;
+  QString path() const { return ut; }
+  QString file(const QString& n) const { return QDir(ut).filePath(n); }
+  void put(const QString& n, const QByteArray& b) const {
+    QFile f(file(n));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(b);
+  }
+};
+
+QByteArray csere(const QByteArray& fejlec, const QByteArray& sorok, bool ellenorzott) {
+  return ellenorzott ? naploKeret(fejlec, sorok) : fejlec + sorok + "VEGE\n";
+}
+
+QByteArray helyben(const QList<HelybenTetel>& t) {
+  HelybenNaplo j;
+  j.tetelek = t;
+  return helybenTartalom(j);
+}
+
+struct Eset {
+  const char* nev;
+  const char* naplo;  // its name in the program folder
+  // Puts the journal (and what it needs) into the program folder `p`, beside `kint`, a folder outside.
+  std::function<QByteArray(const Mappa& p, const QString& kint)> tartalom;
+  const char* miert;  // the reason the start gives (%1: the folder outside, %2: the program folder)
+};
+
+// The journals' record files are the files the program changes in place, each with its record
+// type's length; nothing else counts as one.
+TEST(IdegenNaplo, TheRecordFilesAreThoseOfTheRecordTypes) {
+  const std::vector<std::pair<QString, int>> fajlok = {
+      {kSetFile, SetRekord::Length},           {kSetTertiFile, SetTertiRekord::Length},
+      {kSetIrat2File, SetIrat2Rekord::Length}, {kSetFvevenyFile, SetFvevenyRekord::Length},
+      {kSetRcsekkFile, SetRcsekkRekord::Length}, {kSetUlapFile, SetUlapRekord::Length},
+      {kBoritekFile, BoritekRekord::Length},   {kFjSetFile, FjSetRekord::Length},
+      {kBetutipFile, BetutipRekord::Length},   {kBetumeretFile, BetumeretRekord::Length},
+      {kCimkeSetupFile, CimkeSetupRekord::Length}, {kKepmentFile, KepmentRekord::Length},
+      {kBrowseFile, BrowseRekord::Length},     {kJogcimekFile, JogcimRekord::Length},
+      {kJogcimek2File, JogcimRekord::Length},  {kKozlemFile, JogcimRekord::Length},
+      {kNevekFile, NevekRekord::Length},       {kKozl3sorFile, Kozl3sorRekord::Length},
+  };
+  for (const auto& [f, hossz] : fajlok) {
+    EXPECT_EQ(rekordHossz(f), hossz) << f.toStdString();
+    EXPECT_EQ(rekordHossz(f.toUpper()), hossz) << f.toStdString();
+  }
+  for (const QString f : {"nevx.dat", "Telepulesek.dat", "nevek1.dat.bak", "", "Set.dat/"}) EXPECT_EQ(rekordHossz(f), 0) << f.toStdString();
+}
+
+TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
+  const QByteArray nevek = parNevek(8), kozl = parKozlemenyek(8);
+  const QByteArray utolso = nevek.right(N), hatodik = nevek.mid(5 * N, N);
+  const QByteArray sorok = "nevx-1-aaaaaaaa.dat\tnevek1.dat\t" + QByteArray::number(9 * N) +
+                           "\tnevek1-1-aaaaaaaa.bak\nxxkoz-1-aaaaaaaa.dat\tkozl3sor.dat\t" + QByteArray::number(9 * K) +
+                           "\tkozl3sor-1-aaaaaaaa.bak\n";
+  auto ujak = [&](const Mappa& p) {  // a swap's new files, whole: its journal would be finished
+    p.put("nevx-1-aaaaaaaa.dat", parNevek(9));
+    p.put("xxkoz-1-aaaaaaaa.dat", parKozlemenyek(9));
+    p.put("nevek1-1-aaaaaaaa.bak", nevek);
+    p.put("kozl3sor-1-aaaaaaaa.bak", kozl);
+  };
+  auto forras = [&](const QString& ut) { return "FORRAS\t" + QFile::encodeName(ut).toPercentEncoding() + '\n'; };
+  const std::vector<Eset> esetek = {
+      {"a swap's source file outside", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         ujak(p);
+         return csere("LAVINDOR FIZETOCSERE 3\n", sorok + forras(kint + "/fontos.txt"), true);
+       },
+       "a forrásfájlja (%1/fontos.txt) nem a figyelt mappa átvett fájlja"},
+      {"the same in the unchecked earlier format", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         ujak(p);
+         return csere("LAVINDOR FIZETOCSERE 2\n", sorok + forras(kint + "/fontos.txt"), false);
+       },
+       "a forrásfájlja (%1/fontos.txt) nem a figyelt mappa átvett fájlja"},
+      {"a claimed file of another folder than the watched one", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         ujak(p);
+         SetRekord s;
+         s.AutBeolvasMappa = p.path();
+         p.put(kSetFile, encodeRecord(s));
+         return csere("LAVINDOR FIZETOCSERE 3\n", sorok + forras(kint + "/x.csv.importalas"), true);
+       },
+       "a forrásfájlja (%1/x.csv.importalas) nem a figyelt mappában (%2) áll"},
+      {"the notice file as the payer file's backup", "fizetocsere.naplo",
+       [&](const Mappa&, const QString&) {
+         return csere("LAVINDOR FIZETOCSERE 3\n",
+                      "nevx-1-aaaaaaaa.dat\tnevek1.dat\t99\tkozl3sor.dat\nxxkoz-1-aaaaaaaa.dat\tkozl3sor.dat\t99\t-\n", true);
+       },
+       "a(z) kozl3sor.dat nem a program mentésfájlja"},
+      {"an old length of 0", "nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"nevek1.dat", 7 * N, 0, {}, utolso}}); },
+       "a(z) nevek1.dat fájl korábbi hossza (0 bájt) nem illik a rekordjához"},
+      {"both files of a payer save cut to 0", "fizetorekord.naplo",
+       [&](const Mappa&, const QString&) {
+         return helyben({{"nevek1.dat", 7 * N, 0, {}, utolso}, {"kozl3sor.dat", 7 * K, 0, {}, kozl.right(K)}});
+       },
+       "a(z) nevek1.dat fájl korábbi hossza (0 bájt) nem illik a rekordjához"},
+      {"an old length 10 records beyond the file", "nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"nevek1.dat", 7 * N, 18 * N, utolso, utolso}}); },
+       "a(z) nevek1.dat fájl hossza (2168 bájt) nem a napló szerinti korábbi (4878 bájt) és új hossza között van"},
+      {"an old length of 1 TiB", "nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"nevek1.dat", 7 * N, qint64(1) << 40, utolso, utolso}}); },
+       "a(z) nevek1.dat fájl hossza (2168 bájt) nem a napló szerinti korábbi (1099511627776 bájt) és új hossza között "
+       "van"},
+      {"two records for one place", "nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) {
+         return helyben({{"nevek1.dat", 5 * N, 8 * N, hatodik, hatodik}, {"nevek1.dat", 5 * N, 8 * N, nevek.mid(4 * N, N), hatodik}});
+       },
+       "a(z) nevek1.dat fájl egy rekordját kétszer nevezi meg"},
+      {"an offset within a record", "nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"nevek1.dat", 5 * N + 1, 8 * N, nevek.mid(5 * N + 1, N), nevek.mid(5 * N + 1, N)}}); },
+       "a(z) nevek1.dat fájl 1356. bájtjánál nem rekord kezdődik"},
+      {"a file that is not a record file", "nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"nevek1.dat", 0, 8 * N, nevek.left(N), nevek.left(N)}, {"run.sh", 0, 0, {}, "x"}}); },
+       "a(z) run.sh nem a program rekordfájlja"},
+      {"a journal named after no file", "-regi.naplo", [&](const Mappa&, const QString&) { return QByteArray(); },
+       "nem nevez meg fájlt"},
+      {"a record file linked outside, no new bytes", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         ::symlink(QFile::encodeName(kint + "/Set.dat").constData(), QFile::encodeName(p.file(kSetFile)).constData());
+         return helyben({{"Set.dat", 0, 548, QByteArray(548, 'r'), {}}});
+       },
+       "a(z) Set.dat fájl rekordjának új bájtjai nem egy rekord hosszúak"},
+      {"a record file linked outside", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         ::symlink(QFile::encodeName(kint + "/Set.dat").constData(), QFile::encodeName(p.file(kSetFile)).constData());
+         return helyben({{"Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 'k')}});
+       },
+       "a(z) Set.dat a program mappáján kívülre mutató link"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    TempFolder szulo;
+    QDir(szulo.path()).mkpath("prog");
+    QDir(szulo.path()).mkpath("kint");
+    const Mappa p{szulo.file("prog")}, kint{szulo.file("kint")};
+    p.put(kNevekFile, nevek);
+    p.put(kKozl3sorFile, kozl);
+    for (const char* n : {"fontos.txt", "x.csv.importalas", "Set.dat"}) kint.put(n, QByteArray(548, 'k'));
+    p.put(e.naplo, e.tartalom(p, kint.path()));
+    const std::map<QString, QByteArray> elotte = kep(szulo.path());
+    const QString uzenet = adatfajlokHelyreallitasa(p.path());
+    EXPECT_EQ(kep(szulo.path()), elotte);
+    const QString miert = QString::fromUtf8(e.miert).replace("%1", kint.path()).replace("%2", p.path());
+    EXPECT_TRUE(uzenet.contains(naploIdegenUzenet(e.naplo, miert))) << uzenet.toStdString();
+    // Said once; and so at every start, while it stays.
+    EXPECT_EQ(uzenet.count(QStringLiteral(" napló nem követhető")), 1) << uzenet.toStdString();
+    EXPECT_EQ(adatfajlokHelyreallitasa(p.path()), uzenet);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A question or a listing that fails at start-up is said as what it is, and the message promises
+// only what the run keeps: the next writer of the pair asks again and changes it once it can.
+TEST(IndulasiKerdes, AFailedQuestionOrListingIsSaidAsSuch) {
+  struct Eset {
+    const char* nev;
+    std::function<bool(const QString& fajl, const QString& prog, const QString& figyelt)> hibas;
+    const char* uzenet;  // %1: the watched folder
+  };
+  const std::vector<Eset> esetek = {
+      {"the amounts' journal cannot be asked",
+       [](const QString& f, const QString&, const QString&) { return f == "nevek1.dat-regi.naplo"; },
+       "A(z) nevek1.dat-regi.naplo napló nem vizsgálható: Bemeneti/kimeneti hiba.\r\nAmíg ez így marad, a program nem "
+       "módosítja a címzettek fájljait."},
+      {"the watched folder cannot be listed",
+       [](const QString& f, const QString&, const QString& figyelt) { return f == figyelt; },
+       "A figyelt mappa (%1) nem olvasható: Bemeneti/kimeneti hiba."},
+      {"the program folder cannot be listed",
+       [](const QString& f, const QString& prog, const QString&) { return f == prog; },
+       "A program mappája nem olvasható (Bemeneti/kimeneti hiba), ezért a félbeszakadt módosítások naplói most nem "
+       "kereshetők meg."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    TempFolder prog, figyelt;
+    prog.put(kNevekFile, parNevek(3));
+    prog.put(kKozl3sorFile, parKozlemenyek(3));
+    SetRekord set;
+    set.AutBeolvasMappa = figyelt.path();
+    prog.put(kSetFile, encodeRecord(set));
+    const QString pn = QFileInfo(prog.path()).fileName(), fn = QFileInfo(figyelt.path()).fileName();
+    QString uzenet;
+    {
+      FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+        return c == FajlHivas::Lekerdezes && e.hibas(f, pn, fn) ? EIO : 0;
+      });
+      uzenet = adatfajlokHelyreallitasa(prog.path());
+    }
+    const QString vart = QString::fromUtf8(e.uzenet).replace("%1", figyelt.path());
+    EXPECT_TRUE(uzenet.contains(vart)) << uzenet.toStdString();
+    for (const char* nem : {"félbemaradt mentése", "nem rendezhetők", "nem nevezhetők vissza", "ebben a futásban"})
+      EXPECT_FALSE(uzenet.contains(QString::fromUtf8(nem))) << uzenet.toStdString();
+    // Once the question can be answered, the pair may change again in this run.
+    EXPECT_FALSE(fizetoParHelyreallitas(prog.path()).fuggoben);
+    EXPECT_EQ(prog.bytes(kNevekFile), parNevek(3));
+  }
+}
+
+}  // namespace
