@@ -450,7 +450,8 @@ QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen
       uzenet << helybenNemVonhatoVisszaUzenet(fajl, k.hiba());
       if (sikertelen) *sikertelen << fajl;
     } else if (!k.idegen.isEmpty()) {
-      uzenet << naploIdegenUzenet(n, k.idegen);
+      // Its name stays taken: the file's next change in place cannot journal itself.
+      uzenet << naploIdegenUzenet(n, k.idegen) + QStringLiteral(" Amíg a napló ott áll, a(z) %1 fájl nem módosítható.").arg(fajl);
     } else if (k.visszavonva) {
       uzenet << helybenVisszavonvaUzenet(fajl);
     }

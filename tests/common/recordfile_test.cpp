@@ -438,7 +438,7 @@ TEST(RecordFile, AJournalIsRolledBackByNameWhateverTheFilesIdentity) {
                        "adatai maradtak meg."
                      : "A(z) Kozlem.dat-regi.naplo napló nem követhető, mert a program egy korábbi változatáé, és a(z) "
                        "Kozlem.dat fájl már nem az, amelyre készült. A napló a helyén maradt, a benne megnevezett "
-                       "fájlokhoz a program nem nyúlt.");
+                       "fájlokhoz a program nem nyúlt. Amíg a napló ott áll, a(z) Kozlem.dat fájl nem módosítható.");
     EXPECT_EQ(dir.bytes("Kozlem.dat"), azonos ? encodeRecord(entry("a")) + regi : torott);
     EXPECT_EQ(dir.exists("Kozlem.dat-regi.naplo"), !azonos);
   }

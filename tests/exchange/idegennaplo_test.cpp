@@ -12,6 +12,7 @@
 
 #include "common/betutip.h"
 #include "common/naplo.h"
+#include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "exchange/helyreallitas.h"
 #include "layouts/fjsetrekord.h"
@@ -195,6 +196,13 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
     // Said once; and so at every start, while it stays.
     EXPECT_EQ(uzenet.count(QStringLiteral(" napló nem követhető")), 1) << uzenet.toStdString();
     EXPECT_EQ(adatfajlokHelyreallitasa(p.path()), uzenet);
+    // A record file's own journal keeps the file from changing, as the start says.
+    if (const QString f = QString::fromUtf8(e.naplo).chopped(11); rekordHossz(f) > 0) {
+      EXPECT_TRUE(uzenet.contains(QStringLiteral("Amíg a napló ott áll, a(z) %1 fájl nem módosítható.").arg(f)));
+      RecordFile r(p.path(), f, rekordHossz(f));
+      EXPECT_NE(r.writeDurable(1, QByteArray(rekordHossz(f), 'u')).allapot, MentesAllapot::Kesz);
+      EXPECT_EQ(kep(szulo.path()), elotte);
+    }
   }
 }
 

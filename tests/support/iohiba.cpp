@@ -48,6 +48,7 @@ const char* hivasNev(FajlHivas h) {
     case FajlHivas::Lekerdezes: return "lekérdezés";
     case FajlHivas::Nyitas: return "nyitás";
     case FajlHivas::Zarolas: return "zárolás";
+    case FajlHivas::Jogok: return "jogok";
   }
   return "?";
 }
