@@ -5,7 +5,6 @@
 // receipt pages, with the factory layout, each text stands in a box of the drawn form, over no
 // line of it, and no two texts overlap.
 #include <QApplication>
-#include <QDir>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,9 +77,7 @@ struct Urlap {
 
 TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   nyomtathatoSet();
-  const QDir assets(QStringLiteral(LAVINDOR_BINARY_DIR "/assets"));
-  for (const QString& nev : assets.entryList({QStringLiteral("*.jpg")}, QDir::Files))
-    QFile::copy(assets.filePath(nev), folder.file(nev));
+  kepek();
   NevekRekord n;
   decodeRecord(fizetoRekord({"Kovács Péter", "Hódmezővásárhely", "Kossuth Lajos utca 117.", "6800"}), n);
   n.BefizAzonosito = QStringLiteral("A-1024");
