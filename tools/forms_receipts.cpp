@@ -34,9 +34,13 @@ QImage tertivevenyBelfoldi() {
   Sheet s(165, 105, kTertiPaper, kTertiInk);
   s.frame();
   s.upward(2, 2, 40, QStringLiteral("TÉRTIVEVÉNY"), 9);
-  s.text(18, 1, QStringLiteral("Küldeményazonosító:"), 5);
-  s.box(18, 3.5, 72, 7.5);
-  s.box(98, 3, 34, 10, QStringLiteral("Ügyfélazonosító:"));
+  // Each box stands where the factory layout prints its text: lying at the stored places,
+  // standing up to 3 mm lower, a line of 10 points 4 mm high.
+  // The item identifier from (40, 5).
+  s.text(38, 0.9, QStringLiteral("Küldeményazonosító:"), 5);
+  s.box(37, 3, 62, 8);
+  // The customer identifier from (120, 11), 15 characters.
+  s.box(117, 7.5, 33, 9.3, QStringLiteral("Ügyfélazonosító:"));
   // The service marks' squares where the page shows its "X" marks (twips 7410, 8010, 8610
   // across and 990 down of the 9555-twip card box), their boxes just below them.
   const char* jelek[] = {"pri.", "sk.", "UV."};
@@ -45,15 +49,18 @@ QImage tertivevenyBelfoldi() {
     s.tick(x, 990 * kMmPerTwip, {}, 4);
     s.text(x + 4.6, 18.2, QString::fromLatin1(jelek[i]), 4.5);
   }
-  s.box(45.5, 20.5, 54, 19.5, QStringLiteral("Címzett neve, címe:"));
-  s.text(18, 31.5, QStringLiteral("Felvétel kelte:"), 5);
-  s.box(18, 34, 26, 6);
-  s.box(101, 34.5, 61, 6, QStringLiteral("Ügyfél saját jelzése:"));
+  // The post office from (40, 22) and the date from (40, 35), left of the recipient.
+  s.text(38, 18.3, QStringLiteral("Felvevő posta:"), 5);
+  s.box(37, 20.3, 29, 8);
+  s.text(38, 29.6, QStringLiteral("Felvétel kelte:"), 5);
+  s.box(37, 31.6, 29, 8.6);
+  // The recipient's three lines from (68, 22).
+  s.box(66.5, 18, 49.5, 20.5, QStringLiteral("Címzett neve, címe:"));
+  // The customer's own reference from (120, 36).
+  s.box(117, 32, 45, 11.5, QStringLiteral("Ügyfél saját jelzése:"));
   delivery(s);
-  // The return address under the page's three lines (twips 3690 across, 3480, 3810 and 4140
-  // down, 4845 wide): a rule under each line's text.
-  s.box(61.5, 54.5, 89, 24, QStringLiteral("Visszaküldési cím:"));
-  for (int top : {3480, 3810, 4140}) s.rules(63.5, top * kMmPerTwip + 4.2, 85.5, 1, 0);
+  // The return address's four lines from (80, 59).
+  s.box(77, 53, 84, 25.5, QStringLiteral("Visszaküldési cím:"));
   s.circle(120, 92, 9, QStringLiteral("bélyegző"));
   return s.finish();
 }
@@ -89,24 +96,34 @@ QImage tertiIrathoz() {
   Sheet s(165, 105, QColor(0xFD, 0xEC, 0xDA), QColor(0xB0, 0x55, 0x20));
   s.frame();
   s.upward(2, 2, 60, QStringLiteral("HIVATALOS IRAT"), 9);
-  s.centre(14, 1.5, 150, QStringLiteral("TÉRTIVEVÉNY hivatalos irathoz"), 9);
-  s.box(14, 7, 72, 20, QStringLiteral("Feladó:"));
-  s.box(90, 7, 72, 20, QStringLiteral("Címzett neve, címe:"));
-  s.box(14, 30, 48, 7, QStringLiteral("Irat fajtája:"));
-  s.box(64, 30, 48, 7, QStringLiteral("Irat száma:"));
-  s.box(114, 30, 48, 7, QStringLiteral("Melléklet:"));
-  s.box(14, 39, 72, 7, QStringLiteral("Küldeményazonosító:"));
-  s.box(90, 39, 72, 7, QStringLiteral("Ügyfél saját jelzése:"));
-  s.box(14, 49, 72, 53, QStringLiteral("Átvételi igazolás"));
-  signatureLine(s, 16, 66, 66, QStringLiteral("kézbesítés napja"));
-  signatureLine(s, 16, 80, 66, QStringLiteral("átvevő aláírása"));
-  s.tick(16, 88, QStringLiteral("címzett"), 3);
-  s.tick(36, 88, QStringLiteral("meghatalmazott"), 3);
-  s.tick(16, 94, QStringLiteral("átvételt megtagadta"), 3);
-  s.tick(50, 94, QStringLiteral("nem kereste"), 3);
-  s.box(90, 49, 72, 30, QStringLiteral("Visszaküldési cím:"));
-  s.rules(92, 57, 68, 3, 6);
-  s.circle(126, 91, 9, QStringLiteral("bélyegző"));
+  // Each box stands where the factory layout prints its text, a line of 9 points 3.6 mm high.
+  // The item identifier from (12, 3), the code under it from (17, 8) in 12 points.
+  s.box(9.5, 1, 63, 15);
+  s.text(10.3, 13.6, QStringLiteral("Küldeményazonosító:"), 5);
+  // The accepting post office from (85, 4).
+  s.box(82.5, 1, 79.5, 7.3, QStringLiteral("Felvevő posta:"));
+  // The sender's three lines from (106, 9).
+  s.text(95, 9.2, QStringLiteral("Feladó:"), 5);
+  s.box(104, 8.3, 58, 12.5);
+  s.centre(9.5, 20, 38, QStringLiteral("TÉRTIVEVÉNY"), 9);
+  s.centre(9.5, 24.5, 38, QStringLiteral("hivatalos irathoz"), 7);
+  // The recipient's four lines from (51, 22).
+  s.box(48, 17.5, 55, 21, QStringLiteral("Címzett neve, címe:"));
+  // The document's number, kind and attachment from (106, 24), 3 mm apart.
+  s.box(104, 20.8, 40, 14, QStringLiteral("Irat száma, fajtája, melléklete:"));
+  // The notice to be left from (146, 34).
+  s.box(144.5, 29.5, 17.5, 9.5, QStringLiteral("Értesítő:"));
+  s.box(77, 41, 85, 11, QStringLiteral("Ügyfél saját jelzése:"));
+  s.box(9.5, 41, 64, 61, QStringLiteral("Átvételi igazolás"));
+  signatureLine(s, 11.5, 58, 58, QStringLiteral("kézbesítés napja"));
+  signatureLine(s, 11.5, 72, 58, QStringLiteral("átvevő aláírása"));
+  s.tick(11.5, 82, QStringLiteral("címzett"), 3);
+  s.tick(31.5, 82, QStringLiteral("meghatalmazott"), 3);
+  s.tick(11.5, 88, QStringLiteral("átvételt megtagadta"), 3);
+  s.tick(45.5, 88, QStringLiteral("nem kereste"), 3);
+  // The return address's three lines from (80, 60).
+  s.box(77, 55.5, 85, 17.5, QStringLiteral("Visszaküldési cím:"));
+  s.circle(126, 89, 9, QStringLiteral("bélyegző"));
   return s.finish();
 }
 

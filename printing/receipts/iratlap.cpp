@@ -46,11 +46,11 @@ IratLap::IratLap(const Platform& platform, LayoutRecords& layouts, QWidget* pare
   txtIratFelvPosta = mezo(this, "txtIratFelvPosta");
   txtIratKuldAzonosito = mezo(this, "txtIratKuldAzonosito");
 
-  // The form, 165 x 105 mm; the code shows in the item identifier's box, where it is printed,
-  // while the code is printed.
+  // The form, 165 x 105 mm; the code shows where the factory layout prints it, 5 mm right of
+  // and below the item identifier, a line of 12 points, while the code is printed.
   preview = new Elonezet(this, "preview", 9645, 6140, 165, 105);
   lbVkod = felirat(preview, "lbVkod");
-  preview->place(lbVkod, {15.5, 41.5, 69, 4.5});
+  preview->place(lbVkod, {17, 8, 54, 4.8});
   lbVkod->hide();
 
   auto* urlap = new QFormLayout;

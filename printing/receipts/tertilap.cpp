@@ -28,7 +28,7 @@ constexpr int kDoboz = 240;
 QRectF mezoHely(int left, int top, int width) { return twips(left, top, width, kMezoMagas); }
 QRectF dobozHely(int left, int top) { return twips(left, top, kDoboz, kDoboz); }
 
-// Places of the overlays on the domestic card (the page's design) and on the international one.
+// Places of the overlays on the domestic card and on the international one.
 struct Helyek {
   QRectF nev, cim1, cim2, irsz;
   QRectF jel[5];  // marks 6 to 10
@@ -36,14 +36,19 @@ struct Helyek {
   QRectF doboz[3];               // chkTPri, chkTSk, chkTUv
 };
 QRectF jelHely(int left, int top) { return twips(left, top, 232, 232); }
-const Helyek kBelfoldi{mezoHely(3690, 3480, 4845),
-                       twips(3690, 3810, 4845, 260),
-                       twips(3690, 4140, 4845, 260),
-                       twips(4950, 4380, 2300, 260),
+// The domestic card's texts stand where the factory layout prints them, in millimetres of the
+// card, a line of its 10 points 4 mm high: the return address from (80, 59), the item
+// identifier from (40, 5), the recipient from (68, 22). A box's text starts 1 mm inside it.
+constexpr double kSor = 4;
+QRectF sor(double x, double y, double w, int n = 0) { return {x, y + n * kSor, w, kSor}; }
+const Helyek kBelfoldi{sor(79.5, 59, 80),
+                       sor(80, 59, 80, 1),
+                       sor(80, 59, 80, 2),
+                       sor(80, 59, 40, 3),
                        {jelHely(7410, 990), jelHely(8010, 990), jelHely(8610, 990), jelHely(840, 2430),
                         jelHely(3630, 2430)},
-                       mezoHely(1080, 330, 3045),
-                       {mezoHely(2670, 1350, 3045), mezoHely(2670, 1650, 3045), mezoHely(2670, 1950, 3045)},
+                       sor(39, 5, 59),
+                       {sor(67, 22, 48), sor(67, 22, 48, 1), sor(67, 22, 48, 2)},
                        {dobozHely(7410, 1290), dobozHely(8010, 1290), dobozHely(8610, 1290)}};
 const Helyek kKulfoldi{twips(4950, 2900, 3650, 260),
                        twips(4950, 3420, 3650, 260),

@@ -3,6 +3,8 @@
 // boxes and a fixed clock (2026-12-09).
 #include <QByteArray>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,6 +49,12 @@ class AblakTest : public ::testing::Test {
     s.BetuMeret1 = s.BetuMeret2 = 10;
     s.Nyomtatando.fill(-1);
     folder.put(kSetFile, encodeRecord(s));
+  }
+  // The blank-form pictures of the build in the program folder.
+  void kepek() {
+    const QDir assets(QStringLiteral(LAVINDOR_BINARY_DIR "/assets"));
+    for (const QString& nev : assets.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+      QFile::copy(assets.filePath(nev), folder.file(nev));
   }
   SetRekord set() const {
     SetRekord s;

@@ -1,8 +1,11 @@
 // Every page's form picture against its print, for one payer with a long address and an
 // identifier: a box on the picture that shows the payer holds a text the print puts on paper,
 // and every payer text the print puts on paper stands on the picture; a filled box shows the
-// start of its text; the label page's lines stand where the label printer places them.
+// start of its text; the label page's lines stand where the label printer places them. On the
+// receipt pages, with the factory layout, each text stands in a box of the drawn form, over no
+// line of it, and no two texts overlap.
 #include <QApplication>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -12,6 +15,8 @@
 #include "payerstore/fizetok.h"
 #include "common/tricheckbox.h"
 #include "printing/envelopes/cimkelap.h"
+#include "printing/receipts/iratlap.h"
+#include "printing/receipts/tertilap.h"
 
 namespace {
 
@@ -29,8 +34,50 @@ std::vector<std::pair<const QWidget*, QString>> kepenLevok(const QWidget* lap) {
   return r;
 }
 
+// The blank form's picture, `s` pixels a millimetre: ink at (x, y) mm, within a quarter mm.
+struct Urlap {
+  QImage kep;
+  double s;
+  bool tinta(double x, double y) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p(int(std::lround(x * s)) + dx, int(std::lround(y * s)) + dy);
+        if (kep.rect().contains(p) && qGray(kep.pixel(p)) < 200) return true;
+      }
+    return false;
+  }
+  // A drawn line at `c` across [a, b], down (`fuggoleges`) or across.
+  bool vonal(bool fuggoleges, double c, double a, double b) const {
+    int van = 0, db = 0;
+    for (double t = a; t <= b; t += 0.25, ++db) van += fuggoleges ? tinta(c, t) : tinta(t, c);
+    return van >= db * 0.9;
+  }
+};
+
+// `r` (mm) stands in a box of the form: no ink under it, a line on each side, not the
+// form's edge.
+::testing::AssertionResult dobozban(const Urlap& u, const QRectF& r, double szeles, double magas) {
+  const QRectF b = r.adjusted(0.3, 0.3, -0.3, -0.3);
+  for (double y = b.top(); y <= b.bottom(); y += 0.25)
+    for (double x = b.left(); x <= b.right(); x += 0.25)
+      if (u.tinta(x, y)) return ::testing::AssertionFailure() << "a line of the form at " << x << ", " << y;
+  auto el = [&](bool fuggoleges, double kezd, double irany) {
+    for (double d = 0.1; d < 80; d += 0.1) {
+      const double c = kezd + irany * d;
+      if (fuggoleges ? u.vonal(true, c, b.top(), b.bottom()) : u.vonal(false, c, b.left(), b.right())) return c;
+    }
+    return -100.0;
+  };
+  const double bal = el(true, b.left(), -1), jobb = el(true, b.right(), 1);
+  const double felso = el(false, b.top(), -1), also = el(false, b.bottom(), 1);
+  if (bal < 1 || felso < 1 || jobb > szeles - 1 || also > magas - 1 || also < 0 || jobb < 0)
+    return ::testing::AssertionFailure() << "in no box: " << bal << ", " << felso << " - " << jobb << ", " << also;
+  return ::testing::AssertionSuccess();
+}
+
 TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   nyomtathatoSet();
+  kepek();
   NevekRekord n;
   decodeRecord(fizetoRekord({"Kovács Péter", "Hódmezővásárhely", "Kossuth Lajos utca 117.", "6800"}), n);
   n.BefizAzonosito = QStringLiteral("A-1024");
@@ -38,23 +85,40 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   folder.put(kNevekFile, encodeRecord(n));
   auto w = indit();
   w->show();
+  // The receipts' post office and date, which the pages add (the return receipt's post office
+  // has 28 mm before the recipient's name).
+  w->tertiLap->txtTertiPosta->setText(QStringLiteral("Szeged 1"));
+  w->tertiLap->txtTertiDatum->setText(QStringLiteral("2026. 12. 09."));
+  w->iratLap->txtIratFelvPosta->setText(QStringLiteral("Szeged 1"));
   // A text holds the payer's data (the slip prints the settlement in capitals).
   auto fizetoe = [](const QString& t) {
-    for (const char* d : {"Kovács", "Hódmezővásárhely", "Kossuth", "6800", "A-1024"})
+    for (const char* d : {"Kovács", "Hódmezővásárhely", "Kossuth", "6800", "A-1024", "Szeged 1", "2026. 12. 09."})
       if (t.contains(QString::fromUtf8(d), Qt::CaseInsensitive)) return true;
     return false;
   };
-  for (int lap = 0; lap < 8; ++lap) {
+  for (int lap = 0; lap < 9; ++lap) {
     SCOPED_TRACE(lap);
-    w->SSTab1->setCurrentIndex(lap);
+    // The return-receipt card again, lying (turned back upright, with its boxes; the official
+    // receipt shows its lying picture without them).
+    if (lap == 8) w->OpOrientacioFekvo->click();
+    const int oldal8 = lap < 8 ? lap : 1;
+    w->SSTab1->setCurrentIndex(oldal8);
     w->ListView1_ItemClick(0);
-    if (lap == 4) w->cimkeLap->chkCimke1[1]->setValue(1);
+    if (oldal8 == 4) w->cimkeLap->chkCimke1[1]->setValue(1);
     QApplication::processEvents();
-    const QWidget* oldal = w->lapok[size_t(lap)];
+    const QWidget* oldal = w->lapok[size_t(oldal8)];
     QStringList kepen;
+    std::vector<std::pair<QString, QRectF>> helyek;  // the receipts' texts, in mm of the form
     for (const auto& [c, szoveg] : kepenLevok(oldal)) {
       if (!fizetoe(szoveg)) continue;
       kepen << szoveg.toUpper();
+      if (oldal8 == 1 || oldal8 == 5) {
+        const MmKep* k = oldal8 == 1 ? static_cast<MmKep*>(w->tertiLap->Picture3) : w->iratLap->preview;
+        const QRect p = k->pictureRect();
+        const QRect g(c->mapTo(k, QPoint(0, 0)), c->size());
+        const double s = k->pxPerMm();
+        helyek.emplace_back(szoveg, QRectF((g.x() - p.x()) / s, (g.y() - p.y()) / s, g.width() / s, g.height() / s));
+      }
       if (auto* e = qobject_cast<const QLineEdit*>(c))
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString() << " shows its text's end";
     }
@@ -65,7 +129,7 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     for (const PrintedText& t : nyomtato.documents().back().texts()) {
       if (!fizetoe(t.text)) continue;
       nyomat << t.text.simplified().toUpper();
-      if (lap != 4) continue;
+      if (oldal8 != 4) continue;
       // The label's lines where the first position prints them, each a line of its own font
       // below the one before.
       const MmKep* kep = w->cimkeLap->Picture2;
@@ -76,6 +140,23 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
         }
     }
     ASSERT_FALSE(nyomat.isEmpty());
+    if (oldal8 == 1 || oldal8 == 5) {
+      // The standing picture: the lying one is the same form, turned.
+      const QImage kep(folder.file(oldal8 == 1 ? QStringLiteral("Tertikepallo.jpg") : QStringLiteral("Iratkepallo.jpg")));
+      ASSERT_FALSE(kep.isNull());
+      ASSERT_GE(helyek.size(), 5u);
+      const Urlap u{kep, kep.width() / 165.0};
+      for (size_t i = 0; i < helyek.size(); ++i) {
+        const auto& [szoveg, r] = helyek[i];
+        EXPECT_TRUE(dobozban(u, r, 165, 105)) << szoveg.toStdString();
+        // Lines of a block meet, a box's frame may touch a text before it; two texts overlap
+        // when they share more than 0.4 mm each way.
+        for (size_t j = 0; j < i; ++j) {
+          const QRectF k = r.intersected(helyek[j].second);
+          EXPECT_FALSE(k.width() > 0.4 && k.height() > 0.4) << szoveg.toStdString() << " over " << helyek[j].first.toStdString();
+        }
+      }
+    }
     for (const QString& t : kepen) EXPECT_TRUE(nyomat.contains(t)) << "on the picture, not printed: " << t.toStdString();
     for (const QString& t : nyomat) EXPECT_TRUE(kepen.contains(t)) << "printed, not on the picture: " << t.toStdString();
   }

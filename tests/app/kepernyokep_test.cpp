@@ -28,9 +28,7 @@
 #include "printing/slips/csekklap.h"
 
 TEST_F(AblakTest, ScreenshotsOfTheEightPages) {
-  const QDir assets(QStringLiteral(LAVINDOR_BINARY_DIR "/assets"));
-  for (const QString& nev : assets.entryList({QStringLiteral("*.jpg")}, QDir::Files))
-    QFile::copy(assets.filePath(nev), folder.file(nev));
+  kepek();
   folder.put(kNevekFile, fizetokFajl({{"Kovács Péter", "Győr", "Fő út 1.", "9021"},
                                       {"Árvíztűrő Tükörfúrógép Kft.", "Budapest", "Váci út 12.", "1132"},
                                       {"Nagy Anna", "Pécs", "Király u. 3.", "7621"}}));

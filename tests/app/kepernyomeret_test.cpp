@@ -138,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Kepernyok, KepernyoMeret,
                                            Kepernyo{QRect(1920, 0, 1920, 1050), true, {}}));  // a second, wide screen
 
 TEST_F(AblakTest, Screenshots) {
-  const QDir assets(QStringLiteral(LAVINDOR_BINARY_DIR "/assets"));
-  for (const QString& nev : assets.entryList({QStringLiteral("*.jpg")}, QDir::Files))
-    QFile::copy(assets.filePath(nev), folder.file(nev));
+  kepek();
   NevekRekord azonositoval;
   decodeRecord(fizetoRekord({"Kovács Péter", "Hódmezővásárhely", "Kossuth Lajos utca 117.", "6800"}), azonositoval);
   azonositoval.BefizAzonosito = QStringLiteral("AZ-123456789012");

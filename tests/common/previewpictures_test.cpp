@@ -81,7 +81,8 @@ constexpr double kTw = 165.0 / 9555.0;
 }  // namespace
 
 // The return-receipt cards have their boxes under the page's places: the mark squares under
-// the "X" marks, a rule under each return-address line and nothing across the line itself.
+// the "X" marks; the domestic card's return address in a clear box; the international card's
+// mark squares and nothing across its return-address lines.
 TEST(PreviewPictures, ReceiptCardsHaveTheirBoxesUnderThePagesPlaces) {
   const QImage hazai = kep("Tertikepallo.jpg");
   ASSERT_FALSE(hazai.isNull());
@@ -91,9 +92,12 @@ TEST(PreviewPictures, ReceiptCardsHaveTheirBoxesUnderThePagesPlaces) {
     EXPECT_TRUE(tinta(hazai, 165, l + 4, t + 2)) << x;
     EXPECT_FALSE(tinta(hazai, 165, l + 2, t + 2)) << x;
   }
-  for (int top : {3480, 3810, 4140}) {
-    EXPECT_TRUE(tinta(hazai, 165, 70, top * kTw + 4.2)) << top;
-    EXPECT_FALSE(tinta(hazai, 165, 70, top * kTw + 1.8)) << top;
+  // The return address's four lines as the factory layout prints them, from (80, 59) 4 mm
+  // apart: clear, in a box.
+  for (double y = 59.5; y < 75; y += 0.5) {
+    for (double x : {80.0, 110.0, 150.0}) EXPECT_FALSE(tinta(hazai, 165, x, y)) << x << "," << y;
+    EXPECT_TRUE(tinta(hazai, 165, 77, y)) << y;
+    EXPECT_TRUE(tinta(hazai, 165, 161, y)) << y;
   }
   const QImage kulfoldi = kep("KTerti.jpg");
   ASSERT_FALSE(kulfoldi.isNull());
