@@ -283,7 +283,7 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
         if (!volt.insert(h.result()).second) continue;
         ++e.allapotok;
         for (const unsigned mod : {Helyben, Masolat, MasolatLinkNelkul, MasikEszkoz, Ketszer}) {
-          if (!(modok & mod)) continue;
+          if (!(modok & mod) || (mod == Ketszer && (e.allapotok - 1) % ketszerLepes_ != 0)) continue;
           ++e.futasok;
           // In place: each file with a link beside its folder gets its bytes in its own inode.
           // A copy writes every file anew; the links beside keep the old inodes alive, so a new

@@ -35,6 +35,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +71,9 @@ class Aramszunet {
   void rogzit(const std::function<void()>& muvelet, const std::function<int(FajlHivas, const QString&)>& hibak = {});
   // What the program does after the recovery, for mode Ketszer.
   void utana(std::function<void()> f) { utana_ = std::move(f); }
+  // Mode Ketszer over every k-th distinct state only (the first, the k+1-th ...), where the
+  // states are too many for a second power loss over each.
+  void ketszerMinden(int k) { ketszerLepes_ = std::max(1, k); }
   // Every state after every recorded call: recovery, then check (an empty text: sound).
   AramszunetEredmeny vegigjar(const std::function<void()>& helyreallitas,
                               const std::function<QString(bool vegen)>& ellenoriz,
@@ -83,6 +87,7 @@ class Aramszunet {
 
   QStringList mappak_;
   std::function<void()> utana_;
+  int ketszerLepes_ = 1;
   std::map<quint64, int> elo_;                     // inode -> file id, of the files in the folders now
   int kovetkezo_ = 0;                              // the next file id
   std::vector<std::map<QString, int>> nevek_;      // per folder: name -> file id, now
