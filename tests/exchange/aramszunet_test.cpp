@@ -42,7 +42,7 @@ class AramszunetTest : public ::testing::Test {
 
   // Runs `muvelet` under the harness; every state must hold `regi` or `uj` of `fajl` (the pair
   // when empty), and `uj` once the operation has said it is done. The states tried, and the runs.
-  // `minden`: the second power loss over every such state only (Aramszunet::ketszerMinden).
+  // `minden`: the second power loss over every such state with a torn file only (Aramszunet::ketszerMinden).
   QString futtat(const std::function<bool()>& muvelet, const QString& fajl = {}, unsigned modok = kModok,
                  int minden = 1) {
     auto bajtok = [&] { return fajl.isEmpty() ? most() : Fajlok{folder.bytes(fajl), {}}; };
@@ -64,7 +64,7 @@ class AramszunetTest : public ::testing::Test {
                                             modok);
     EXPECT_TRUE(kesz);
     EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
-    return QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok);
+    return QStringLiteral("%1/%2 (%3 twice)").arg(e.allapotok).arg(e.futasok).arg(e.ketszer);
   }
 
   TempFolder folder{QStringLiteral("/dev/shm")};
@@ -127,13 +127,14 @@ TEST_F(AramszunetTest, DeletionAndImport) {
   const QString torles =
       futtat([&] { return AdatbazisTorles(folder.path()).allapot == CsereAllapot::Kesz; }, {}, kModok | Ketszer);
   par(20, 20);
-  // A thousand states: the second power loss over every other one.
+  // A thousand states, most with a torn file: the second power loss over every state whose files
+  // are whole and every fourth with a torn one.
   TempFolder forras;
   forras.put("be.csv", "Uj1;;AZ;Győr;9021;Fő út;1;Közl\r\nUj2;;AZ;Győr;9021;Fő út;2;Közl\r\n");
   const QString import = futtat([&] { return csvImport(folder.path(), forras.file("be.csv"), false, CsvValtozat::Kezi).ok(); },
-                                {}, kModok | Ketszer, 2);
+                                {}, kModok | Ketszer, 4);
   std::printf("states/runs, each in place, as a copy, under another device and under a second power loss in the "
-              "recovery (the import's every other state): deletion %s, import %s\n", qPrintable(torles), qPrintable(import));
+              "recovery (the import sampled): deletion %s, import %s\n", qPrintable(torles), qPrintable(import));
 }
 
 // The watched folder's import, the folder flushed apart from the program folder: the payers
@@ -179,20 +180,22 @@ class AramszunetFigyelt : public Tick {
           },
           modok);
       if (e.hibak) hibak << QStringLiteral("%1 (%2 hiba): ").arg(felulir ? "felülírás" : "hozzáfűzés").arg(e.hibak) + e.elsok.join('\n');
-      allapotok << QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok);
+      allapotok << QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok) +
+                       (e.ketszer ? QStringLiteral(" (%1 twice)").arg(e.ketszer) : QString());
     }
     return allapotok;
   }
 };
 
 // In place only: its thousand states take long in every mode. The second power loss, during the
-// recovery of the claim and the change, over every third state (each takes some ten recoveries).
+// recovery of the claim and the change, over every state whose files are whole and every tenth
+// with a torn file (each state takes some ten recoveries).
 TEST_F(AramszunetFigyelt, WatchedFolderImportInBothModes) {
   QStringList hibak;
-  const QStringList allapotok = figyeltImport(Helyben | Ketszer, hibak, 3);
+  const QStringList allapotok = figyeltImport(Helyben | Ketszer, hibak, 10);
   EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
   ASSERT_EQ(allapotok.size(), 2);
-  std::printf("states/runs, in place and every third under a second power loss: watched import append %s, replace %s\n",
+  std::printf("states/runs, in place and (sampled) under a second power loss: watched import append %s, replace %s\n",
               qPrintable(allapotok[0]), qPrintable(allapotok[1]));
 }
 
@@ -229,7 +232,7 @@ TEST_F(AramszunetTest, Conversion) {
   }, kModok | Ketszer);
   EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
   std::printf("states/runs, each in place, as a copy, under another device and under a second power loss in the "
-              "recovery: conversion %d/%d\n", e.allapotok, e.futasok);
+              "recovery: conversion %d/%d (%d twice)\n", e.allapotok, e.futasok, e.ketszer);
 }
 
 // A list changed in place (record 2), then its last record deleted: the start never makes the

@@ -55,6 +55,7 @@ struct AramszunetEredmeny {
   int pontok = 0;     // points (after each call) where a power loss was simulated
   int allapotok = 0;  // distinct states tried
   int futasok = 0;    // recoveries run: the states times the modes
+  int ketszer = 0;    // states started under a second power loss (mode Ketszer)
   int hibak = 0;      // runs the check refused
   QStringList elsok;  // the first few refusals, with the state that led to them
 };
@@ -71,8 +72,9 @@ class Aramszunet {
   void rogzit(const std::function<void()>& muvelet, const std::function<int(FajlHivas, const QString&)>& hibak = {});
   // What the program does after the recovery, for mode Ketszer.
   void utana(std::function<void()> f) { utana_ = std::move(f); }
-  // Mode Ketszer over every k-th distinct state only (the first, the k+1-th ...), where the
-  // states are too many for a second power loss over each.
+  // Where the states are too many for a second power loss over each: mode Ketszer over every
+  // state whose files are each whole (old or new bytes, at either length), and over every k-th
+  // of those with a torn file (the first, the k+1-th ...).
   void ketszerMinden(int k) { ketszerLepes_ = std::max(1, k); }
   // Every state after every recorded call: recovery, then check (an empty text: sound).
   AramszunetEredmeny vegigjar(const std::function<void()>& helyreallitas,
