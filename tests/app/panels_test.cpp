@@ -190,9 +190,9 @@ TEST_F(FontFixture, SampleTakesTheLinesFontAndSize) {
   EXPECT_EQ(b.lbMinta->font().pointSizeF(), 12);
 }
 
-// A power loss at every file call of the save, each state started in place, as a copy and under
-// another device number: after the start-up recovery the fonts and the sizes are both old or
-// both new, and new once the save said so.
+// A power loss at every file call of the save, each state started in place, as a copy, under
+// another device number and with a second power loss at each call of the recovery: after the
+// start-up recovery the fonts and the sizes are both old or both new, and new once the save said so.
 TEST_F(FontFixture, APowerLossKeepsFontsAndSizesTogether) {
   TempFolder shm(QStringLiteral("/dev/shm"));
   platform.folder = shm.path();
@@ -218,7 +218,7 @@ TEST_F(FontFixture, APowerLossKeepsFontsAndSizesTogether) {
                                             if (vegen && f != uj) return QStringLiteral("a kész mentés elveszett");
                                             return f == regi || f == uj ? QString() : QStringLiteral("se régi, se új");
                                           },
-                                          Helyben | Masolat | MasikEszkoz);
+                                          Helyben | Masolat | MasikEszkoz | Ketszer);
   EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
   std::printf("label fonts save: %d states, %d runs\n", e.allapotok, e.futasok);
 }

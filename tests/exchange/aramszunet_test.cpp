@@ -1,7 +1,8 @@
 // Power losses at every file call of the changes of the record files, the watched folder's
 // import and the conversion: after the start-up recovery every file is its old or its new self,
 // whole, the payer pair paired, and a change reported as done is there. Each state is also
-// started as a copy of the folder (new inodes) and under another device number.
+// started as a copy of the folder (new inodes), under another device number, and with a second
+// power loss at each call of the recovery.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,10 +42,13 @@ class AramszunetTest : public ::testing::Test {
 
   // Runs `muvelet` under the harness; every state must hold `regi` or `uj` of `fajl` (the pair
   // when empty), and `uj` once the operation has said it is done. The states tried, and the runs.
-  QString futtat(const std::function<bool()>& muvelet, const QString& fajl = {}, unsigned modok = kModok) {
+  // `minden`: the second power loss over every such state with a torn file only (Aramszunet::ketszerMinden).
+  QString futtat(const std::function<bool()>& muvelet, const QString& fajl = {}, unsigned modok = kModok,
+                 int minden = 1) {
     auto bajtok = [&] { return fajl.isEmpty() ? most() : Fajlok{folder.bytes(fajl), {}}; };
     const Fajlok regi = bajtok();
     Aramszunet a({folder.path()});
+    a.ketszerMinden(minden);
     bool kesz = false;
     a.rogzit([&] { kesz = muvelet(); });
     const Fajlok uj = bajtok();
@@ -60,7 +64,7 @@ class AramszunetTest : public ::testing::Test {
                                             modok);
     EXPECT_TRUE(kesz);
     EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
-    return QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok);
+    return QStringLiteral("%1/%2 (%3 twice)").arg(e.allapotok).arg(e.futasok).arg(e.ketszer);
   }
 
   TempFolder folder{QStringLiteral("/dev/shm")};
@@ -72,7 +76,7 @@ TEST_F(AramszunetTest, PayerSavesAndAmounts) {
   NevekRekord r = parFizeto(900);
   const QString modositas = futtat([&] { return fizetoMentes(folder.path(), 5, r, parKozlemeny(900)).ok(); }, {}, kModok | Ketszer);
   par(20, 18);
-  const QString uj = futtat([&] { return fizetoMentes(folder.path(), 21, r, parKozlemeny(21)).ok(); });
+  const QString uj = futtat([&] { return fizetoMentes(folder.path(), 21, r, parKozlemeny(21)).ok(); }, {}, kModok | Ketszer);
   // The amounts dialog: payer 741's first amount (empty) crosses a 4 KiB page.
   par(800, 800);
   NevekRekord p741 = parFizeto(741);
@@ -96,8 +100,8 @@ TEST_F(AramszunetTest, PayerSavesAndAmounts) {
       },
       {}, kModok | Ketszer);
   EXPECT_EQ(rekord<NevekRekord>(folder.bytes(kNevekFile), 741).Osszegek[0], 1234567);
-  std::printf("states/runs, each in place, as a copy, under another device (and the first and the amounts under a "
-              "second power loss in the recovery): payer modify %s, new payer %s, amounts %s\n",
+  std::printf("states/runs, each in place, as a copy, under another device and under a second power loss in the "
+              "recovery: payer modify %s, new payer %s, amounts %s\n",
               qPrintable(modositas), qPrintable(uj), qPrintable(osszeg));
 }
 
@@ -113,8 +117,9 @@ TEST_F(AramszunetTest, SettingsSave) {
           r.Vkorrekcio = 5;
         });
       },
-      kSetFile);
-  std::printf("states/runs, each in place, as a copy and under another device: settings save %s\n", qPrintable(n));
+      kSetFile, kModok | Ketszer);
+  std::printf("states/runs, each in place, as a copy, under another device and under a second power loss in the "
+              "recovery: settings save %s\n", qPrintable(n));
 }
 
 TEST_F(AramszunetTest, DeletionAndImport) {
@@ -122,11 +127,14 @@ TEST_F(AramszunetTest, DeletionAndImport) {
   const QString torles =
       futtat([&] { return AdatbazisTorles(folder.path()).allapot == CsereAllapot::Kesz; }, {}, kModok | Ketszer);
   par(20, 20);
+  // A thousand states, most with a torn file: the second power loss over every state whose files
+  // are whole and every fourth with a torn one.
   TempFolder forras;
   forras.put("be.csv", "Uj1;;AZ;Győr;9021;Fő út;1;Közl\r\nUj2;;AZ;Győr;9021;Fő út;2;Közl\r\n");
-  const QString import = futtat([&] { return csvImport(folder.path(), forras.file("be.csv"), false, CsvValtozat::Kezi).ok(); });
-  std::printf("states/runs, each in place, as a copy, under another device (the deletion also under a second power "
-              "loss in the recovery): deletion %s, import %s\n", qPrintable(torles), qPrintable(import));
+  const QString import = futtat([&] { return csvImport(folder.path(), forras.file("be.csv"), false, CsvValtozat::Kezi).ok(); },
+                                {}, kModok | Ketszer, 4);
+  std::printf("states/runs, each in place, as a copy, under another device and under a second power loss in the "
+              "recovery (the import sampled): deletion %s, import %s\n", qPrintable(torles), qPrintable(import));
 }
 
 // The watched folder's import, the folder flushed apart from the program folder: the payers
@@ -134,9 +142,10 @@ TEST_F(AramszunetTest, DeletionAndImport) {
 // waits); never both, never neither.
 class AramszunetFigyelt : public Tick {
  protected:
+  AramszunetFigyelt() : Tick(QStringLiteral("/dev/shm")) {}
   // The import in both modes, each state started in the modes `modok`; the states tried and
   // the refusals.
-  QStringList figyeltImport(unsigned modok, QStringList& hibak) {
+  QStringList figyeltImport(unsigned modok, QStringList& hibak, int minden = 1) {
     const QByteArray csv = "Uj1;;AZ;Győr;9021;Fő út;10;K1\r\nUj2;;AZ;Győr;9021;Fő út;20;K2\r\n";
     QStringList allapotok;
     for (const bool felulir : {false, true}) {
@@ -149,6 +158,7 @@ class AramszunetFigyelt : public Tick {
       Timer1_Timer(p, set, elozo, a);  // sees the file
       frissitve = 0;
       Aramszunet ar({prog.path(), figyelt.path()});
+      ar.ketszerMinden(minden);
       ar.rogzit([&] { Timer1_Timer(p, set, elozo, a); });
       const bool kesz = frissitve > 0;
       const Fajlok uj{prog.bytes(kNevekFile), prog.bytes(kKozl3sorFile)};
@@ -170,19 +180,23 @@ class AramszunetFigyelt : public Tick {
           },
           modok);
       if (e.hibak) hibak << QStringLiteral("%1 (%2 hiba): ").arg(felulir ? "felülírás" : "hozzáfűzés").arg(e.hibak) + e.elsok.join('\n');
-      allapotok << QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok);
+      allapotok << QStringLiteral("%1/%2").arg(e.allapotok).arg(e.futasok) +
+                       (e.ketszer ? QStringLiteral(" (%1 twice)").arg(e.ketszer) : QString());
     }
     return allapotok;
   }
 };
 
-// In place only: its thousand states take long in every mode.
+// In place only: its thousand states take long in every mode. The second power loss, during the
+// recovery of the claim and the change, over every state whose files are whole and every tenth
+// with a torn file (each state takes some ten recoveries).
 TEST_F(AramszunetFigyelt, WatchedFolderImportInBothModes) {
   QStringList hibak;
-  const QStringList allapotok = figyeltImport(Helyben, hibak);
+  const QStringList allapotok = figyeltImport(Helyben | Ketszer, hibak, 10);
   EXPECT_TRUE(hibak.isEmpty()) << hibak.join('\n').toStdString();
   ASSERT_EQ(allapotok.size(), 2);
-  std::printf("states/runs: watched import append %s, replace %s\n", qPrintable(allapotok[0]), qPrintable(allapotok[1]));
+  std::printf("states/runs, in place and (sampled) under a second power loss: watched import append %s, replace %s\n",
+              qPrintable(allapotok[0]), qPrintable(allapotok[1]));
 }
 
 // A copy that does not keep hard links: the claimed file and its link are two files then.
@@ -215,9 +229,10 @@ TEST_F(AramszunetTest, Conversion) {
     if (n != regi) return QStringLiteral("se régi, se új");
     const KonvEredmeny k = Konvertalas(folder.path());
     return k.allapot == KonvAllapot::Kesz ? QString() : QStringLiteral("újra nem konvertálható: ") + k.hiba;
-  }, kModok);
+  }, kModok | Ketszer);
   EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
-  std::printf("states, each in place, as a copy and under another device: conversion %d\n", e.allapotok);
+  std::printf("states/runs, each in place, as a copy, under another device and under a second power loss in the "
+              "recovery: conversion %d/%d (%d twice)\n", e.allapotok, e.futasok, e.ketszer);
 }
 
 // A list changed in place (record 2), then its last record deleted: the start never makes the

@@ -11,7 +11,8 @@
 // The tick with the window's part recorded.
 class Tick : public ::testing::Test {
  protected:
-  Tick() {
+  // `base`: where both folders are made (e.g. /dev/shm for tests that write a lot).
+  explicit Tick(const QString& base = QDir::tempPath()) : prog(base), figyelt(base) {
     p.folder = prog.path();
     p.messages = &uzenetek;
     a.frissites = [this] { ++frissitve; };

@@ -203,6 +203,7 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
   AramszunetEredmeny e;
   e.pontok = int(pontok_.size());
   std::set<QByteArray> volt;
+  int szakadtak = 0;  // states with a torn file so far
   for (size_t pi = 0; pi < pontok_.size(); ++pi) {
     const Pont& p = pontok_[pi];
     // The names that changed since their folder's last flush: each as it was or as it is.
@@ -282,8 +283,11 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
           }
         if (!volt.insert(h.result()).second) continue;
         ++e.allapotok;
+        // A state with a torn file gets the second power loss only every ketszerLepes_-th time.
+        const bool szakadt = std::any_of(mi.begin(), mi.end(), [](const auto& x) { return x.second->nev.contains('@'); });
+        const bool ketszer = !szakadt || szakadtak++ % ketszerLepes_ == 0;
         for (const unsigned mod : {Helyben, Masolat, MasolatLinkNelkul, MasikEszkoz, Ketszer}) {
-          if (!(modok & mod)) continue;
+          if (!(modok & mod) || (mod == Ketszer && !ketszer)) continue;
           ++e.futasok;
           // In place: each file with a link beside its folder gets its bytes in its own inode.
           // A copy writes every file anew; the links beside keep the old inodes alive, so a new
@@ -303,6 +307,7 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
           }
           if (mod == Ketszer) {
             // The recovery, and what follows it, under a second power loss at each of their calls.
+            ++e.ketszer;
             Aramszunet belso(mappak_);
             belso.rogzit([&] {
               helyreallitas();

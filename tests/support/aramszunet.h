@@ -35,6 +35,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,7 @@ struct AramszunetEredmeny {
   int pontok = 0;     // points (after each call) where a power loss was simulated
   int allapotok = 0;  // distinct states tried
   int futasok = 0;    // recoveries run: the states times the modes
+  int ketszer = 0;    // states started under a second power loss (mode Ketszer)
   int hibak = 0;      // runs the check refused
   QStringList elsok;  // the first few refusals, with the state that led to them
 };
@@ -70,6 +72,10 @@ class Aramszunet {
   void rogzit(const std::function<void()>& muvelet, const std::function<int(FajlHivas, const QString&)>& hibak = {});
   // What the program does after the recovery, for mode Ketszer.
   void utana(std::function<void()> f) { utana_ = std::move(f); }
+  // Where the states are too many for a second power loss over each: mode Ketszer over every
+  // state whose files are each whole (old or new bytes, at either length), and over every k-th
+  // of those with a torn file (the first, the k+1-th ...).
+  void ketszerMinden(int k) { ketszerLepes_ = std::max(1, k); }
   // Every state after every recorded call: recovery, then check (an empty text: sound).
   AramszunetEredmeny vegigjar(const std::function<void()>& helyreallitas,
                               const std::function<QString(bool vegen)>& ellenoriz,
@@ -83,6 +89,7 @@ class Aramszunet {
 
   QStringList mappak_;
   std::function<void()> utana_;
+  int ketszerLepes_ = 1;
   std::map<quint64, int> elo_;                     // inode -> file id, of the files in the folders now
   int kovetkezo_ = 0;                              // the next file id
   std::vector<std::map<QString, int>> nevek_;      // per folder: name -> file id, now
