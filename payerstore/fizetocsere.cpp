@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -41,6 +42,15 @@ const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"),         QString
                                     QStringLiteral("nevek1-*.bak"),      QStringLiteral("kozl3sor-*.bak"),
                                     QStringLiteral("nevek1-*.bak.vissza"), QStringLiteral("kozl3sor-*.bak.vissza")};
 
+// Whether `nev` matches the wildcard `minta`.
+bool illik(const QString& nev, const QString& minta, Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(minta),
+                            cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                      : QRegularExpression::NoPatternOption)
+      .match(nev)
+      .hasMatch();
+}
+
 // The entries of `folder` whose names match one of the wildcard `mintak` (case ignored); a failed
 // listing is its error.
 Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak) {
@@ -49,15 +59,16 @@ Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak
   QStringList out;
   for (const QByteArray& b : *nevek) {
     const QString n = QFile::decodeName(b);
-    for (const QString& m : mintak)
-      if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(m), QRegularExpression::CaseInsensitiveOption)
-              .match(n)
-              .hasMatch()) {
-        out << n;
-        break;
-      }
+    if (std::any_of(mintak.begin(), mintak.end(), [&](const QString& m) { return illik(n, m, Qt::CaseInsensitive); }))
+      out << n;
   }
   return out;
+}
+
+// A second name of the file `from` at `to`: a hard link, or a copy where no link can be made.
+FajlEredmeny masodikNev(const QString& from, const QString& to) {
+  if (linkeles(from, to)) return {};
+  return fajlMasolas(from, to);
 }
 
 // Whether a regular file stands at `path` (links followed); a failed question is its error.
@@ -140,11 +151,6 @@ std::optional<Naplo> naploOlvas(const QString& path, FajlEredmeny* olvashatatlan
     if (!simaFajlnev(r.honnan) || !simaFajlnev(r.hova)) return std::nullopt;
   }
   return n;
-}
-
-// Whether `nev` matches the wildcard `minta`.
-bool illik(const QString& nev, const QString& minta) {
-  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(minta)).match(nev).hasMatch();
 }
 
 // The folder `mappa` resolved, or, where it is gone, as written.
@@ -236,8 +242,7 @@ std::optional<QString> mentes(const QDir& dir, const QString& hova, const QStrin
     hiba = FajlEredmeny{0, a->fajta()};
     return std::nullopt;
   }
-  if (linkeles(cel, m)) return mentesNev;
-  if (const FajlEredmeny e = fajlMasolas(cel, m); !e) {
+  if (const FajlEredmeny e = masodikNev(cel, m); !e) {
     hiba = e;
     return std::nullopt;
   }
@@ -317,8 +322,7 @@ std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
   const Valasz<bool> van = vanNeven(vissza);
   if (!van) return van.hiba().miert();
   if (!*van) {
-    if (!linkeles(naplo, vissza))
-      if (const FajlEredmeny e = fajlMasolas(naplo, vissza); !e) return e.miert();
+    if (const FajlEredmeny e = masodikNev(naplo, vissza); !e) return e.miert();
     if (const FajlEredmeny e = mappaSzinkron(folder); !e) return e.miert();
   }
   torles(naplo);
@@ -338,7 +342,7 @@ std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
       // (a rename's two names may reach the disk apart, and the backup is the only copy).
       const QString mentes = dir.filePath(a.mentes), koztes = mentes + kKoztesUtotag;
       e = torles(koztes);
-      if (e && !linkeles(mentes, koztes)) e = fajlMasolas(mentes, koztes);
+      if (e) e = masodikNev(mentes, koztes);
       if (e) e = mappaSzinkron(folder);
       if (e) e = atnevezes(koztes, cel);
     }

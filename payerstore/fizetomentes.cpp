@@ -110,9 +110,7 @@ bool fizetoMentesVisszavonas(const QString& folder, QString* hiba, bool* visszav
   // A record of the pair changed in place (the amounts) and left half written goes back first.
   for (const QString* f : kNevek) {
     const QString path = dataPath(folder, *f);
-    const HelybenKovetes k =
-        helybenKovetes(QFileInfo(path).absolutePath() + QLatin1Char('/') + helybenNaploNeve(QFileInfo(path).fileName()),
-                       QFileInfo(path).fileName(), false);
+    const HelybenKovetes k = helybenKovetes(helybenNaploUt(path), QFileInfo(path).fileName(), false);
     if (!k.ok()) {
       // Whether a journal stands there is not known: that is said, not a save that failed.
       if (hiba)

@@ -138,8 +138,7 @@ TertiLap::TertiLap(const Platform& platform, LayoutRecords& layouts, QWidget* pa
   l->addWidget(Picture3, 0, Qt::AlignTop);
 
   nyomat_ = std::make_unique<NyomatReteg>(Picture3, QStringLiteral("tertiNyomat"));
-  for (QLineEdit* e : {txtTertiPosta, txtTertiDatum, txUgyfelAzonosito, txUgyfelSajatJelzese})
-    connect(e, &QLineEdit::textChanged, this, [this] { kartyaSzovegek(); });
+  valtozaskor(this, [this] { kartyaSzovegek(); });
 
   for (int i = 0; i < 2; ++i)
     connect(opBelfold[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
