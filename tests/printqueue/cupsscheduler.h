@@ -1,9 +1,10 @@
 #pragma once
 // A private CUPS scheduler for one test run: cupsd in a temporary folder (configuration, spool,
 // cache, state, logs and the file devices' output there, filters and data the system's),
-// listening only on a socket in that folder, with one cups-pdf queue as its default. The process's CUPS_SERVER points at the
-// socket, so the client library, Qt's print support and lp* commands talk to it and never to
-// the machine's own scheduler. Start it before anything in the process talks to CUPS.
+// listening only on a socket in that folder, with one cups-pdf queue as its default. The
+// process's CUPS_SERVER points at the socket, so the client library, Qt's print support and lp*
+// commands talk to it and never to the machine's own scheduler. Start it before anything in the
+// process talks to CUPS.
 #include <QDateTime>
 #include <QProcess>
 #include <QString>
