@@ -181,7 +181,7 @@ Fordulas fordulasLeirasbol(const QByteArray& ppd) {
 
 Fordulas nyomtatoFordulasa(const QString& name) {
   // The driver's description as the scheduler serves it, read into memory.
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
   if (!http) return Fordulas::Balra;
   QByteArray ppd;
   const QByteArray hol = QByteArrayLiteral("/printers/") + QUrl::toPercentEncoding(name) + QByteArrayLiteral(".ppd");
@@ -222,8 +222,8 @@ std::optional<QPointF> nyomtatoLap(QPrinter& printer, const PrintedPage& page, F
   // so that the conversions of the layout never bring them below: asked for upright, as the
   // driver describes the paper, and then for the page as it stands, as Qt checks them.
   auto fel = [](const QMarginsF& m) {
-    auto f = [](double v) { return std::ceil(v * 100 - 1e-6) / 100; };
-    return QMarginsF(f(m.left()), f(m.top()), f(m.right()), f(m.bottom()));
+    auto felfele = [](double v) { return std::ceil(v * 100 - 1e-6) / 100; };
+    return QMarginsF(felfele(m.left()), felfele(m.top()), felfele(m.right()), felfele(m.bottom()));
   };
   auto szelek = [&printer] {
     QPageLayout l = printer.pageLayout();
