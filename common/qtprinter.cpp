@@ -173,9 +173,9 @@ bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device, const
 }
 
 Fordulas fordulasLeirasbol(const QByteArray& ppd) {
-  static const QRegularExpression sor(QStringLiteral("^\\*LandscapeOrientation:\\s*(\\S+)"),
-                                      QRegularExpression::MultilineOption);
-  const QRegularExpressionMatch m = sor.match(QString::fromLatin1(ppd));
+  static const QRegularExpression kulcsszo(QStringLiteral("^\\*LandscapeOrientation:\\s*(\\S+)"),
+                                           QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch m = kulcsszo.match(QString::fromLatin1(ppd));
   return m.hasMatch() && m.captured(1) == QLatin1String("Minus90") ? Fordulas::Jobbra : Fordulas::Balra;
 }
 
