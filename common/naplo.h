@@ -119,6 +119,7 @@ VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, 
 // where the caller opened that file itself.
 struct HelybenKovetes {
   bool visszavonva = false;  // old bytes were put back
+  QStringList visszaallitott;  // then the files the journal holds records of, in its order
   FajlEredmeny olvasas;      // the journal could not be asked for or read
   VisszairasHibak fajlok;          // the files that could not be put back
   FajlEredmeny torles;       // the journal could not be removed (or its removal flushed)
