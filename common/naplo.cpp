@@ -354,6 +354,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
   const Valasz<bool> van = vanNeven(naplo);
   if (!van) {
     k.olvasas = van.hiba();
+    k.naploKerdes = true;
     return k;
   }
   if (!*van) return k;
@@ -361,6 +362,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
   const std::optional<QByteArray> b = naploBeolvasas(naplo, &e);
   if (!e) {
     k.olvasas = e;
+    k.naploKerdes = true;
     return k;
   }
   // Something else than a file at the name is no journal of ours.

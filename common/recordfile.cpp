@@ -52,10 +52,10 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
       !k.ok()) {
     nyitas_ = k.hiba();
     openErrno_ = nyitas_.errnum;
-    error_ = k.olvasas ? helybenNemVonhatoVisszaUzenet(name, nyitas_)
-                       : QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem "
-                                        "olvasható és nem módosítható.")
-                             .arg(helybenNaploNeve(name), nyitas_.miert(), name);
+    error_ = !k.naploKerdes ? helybenNemVonhatoVisszaUzenet(name, nyitas_)
+                            : QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem "
+                                             "olvasható és nem módosítható.")
+                                  .arg(helybenNaploNeve(QFileInfo(path_).fileName()), nyitas_.miert(), name);
     return;
   }
   FajlEredmeny h;

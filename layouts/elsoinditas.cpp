@@ -98,6 +98,8 @@ SetRekord gyariSet() {
   SetRekord set = fromFactory(setFactory());
   // Every item group of the slip is printed until the user switches one off.
   set.Nyomtatando.fill(-1);
+  // C6, the envelope size a start chooses for 0 and its exit then saves.
+  set.BoritekMeret = 1;
   return set;
 }
 
