@@ -105,6 +105,17 @@ TEST_F(CimkePrint, ACounterTheFileDoesNotTakeIsNotKept) {
   EXPECT_EQ(QList<int>({counterInFile(), setup.KinyomottCimkeNum}), QList<int>({100, 100}));
 }
 
+// A saved sheet without a grid (a record of zeros) prints nothing and asks, in the program's one
+// form of address, for the set-up to be saved again.
+TEST_F(CimkePrint, ASheetWithoutAGridPrintsNothing) {
+  ASSERT_TRUE(saveSettings(dir.path(), kCimkeSetupFile, CimkeSetupRekord{}));
+  EXPECT_FALSE(PrintAlloCimke(lap, hely, rows({1}), platform, setup).printed);
+  EXPECT_TRUE(printer.documents().empty());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, QStringLiteral("A cimkelap beállítása hibás (0 oszlop, 0 sor). Állítsa be újra, és "
+                                                "nyomja meg a „Rögzítés” gombot."));
+}
+
 // 14 selected rows on 12 positions: 12 labels, a page break, 2. Rows naming no payer record
 // take no position. The sheet is the saved one, not what the page's boxes show.
 TEST_F(CimkePrint, ListFillsSheetsInListOrder) {
