@@ -354,6 +354,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
   const Valasz<bool> van = vanNeven(naplo);
   if (!van) {
     k.olvasas = van.hiba();
+    k.naploKerdes = true;
     return k;
   }
   if (!*van) return k;
@@ -361,6 +362,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
   const std::optional<QByteArray> b = naploBeolvasas(naplo, &e);
   if (!e) {
     k.olvasas = e;
+    k.naploKerdes = true;
     return k;
   }
   // Something else than a file at the name is no journal of ours.
@@ -377,6 +379,9 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
     k.idegen = *idegen;
     if (k.idegen.isEmpty()) k.fajlok = helybenVisszairas(folder, *j, true, &k.visszavonva, &k.idegen);
     if (!k.fajlok.isEmpty() || !k.idegen.isEmpty()) return k;
+    if (k.visszavonva)
+      for (const HelybenTetel& t : j->tetelek)
+        if (!k.visszaallitott.contains(t.fajl)) k.visszaallitott << t.fajl;
   }
   // Rolled back, or torn (no record was written yet): the journal goes. Should its removal not
   // reach the disk, it only puts the same old bytes back once more.
@@ -453,7 +458,8 @@ QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen
       // Its name stays taken: the file's next change in place cannot journal itself.
       uzenet << naploIdegenUzenet(n, k.idegen) + QStringLiteral(" Amíg a napló ott áll, a(z) %1 fájl nem módosítható.").arg(fajl);
     } else if (k.visszavonva) {
-      uzenet << helybenVisszavonvaUzenet(fajl);
+      // Every file put back is named (the label fonts' journal holds both font files).
+      for (const QString& f : k.visszaallitott) uzenet << helybenVisszavonvaUzenet(f);
     }
   }
   return uzenet.join(QStringLiteral("\r\n"));
