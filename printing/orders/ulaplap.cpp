@@ -175,11 +175,11 @@ void UlapLap::elrendez() {
   // line, for its frame.
   if (const PrintedText* t = helyez(elol, txUosszeg, osszeg, 0, 34)) Picture6->place(txUosszeg, {t->x, t->y, 34, 6}, t->size);
   helyez(elol, lbUosszeg, osszeg, 1, 34);
-  // The marks in their size, each option's box right of its mark.
+  // The marks in their size, each option's box right of its mark and of the square drawn round it.
   for (auto [x, doboz, n] : {std::tuple{lbUtXR, chkUtanvetR, 0}, std::tuple{lbUtXEL, chkUtanvetEL, 1}})
     if (const PrintedText* t = helyez(elol, x, QStringLiteral("X"), n, 0)) {
       const double magas = RecordingPrinter::kLineMmPerPoint * t->size;
-      Picture6->place(doboz, {t->x + magas * 0.8, t->y + magas / 2 - 2, 11, 4});
+      Picture6->place(doboz, {t->x + magas * 0.85, t->y + magas / 2 - 2, 11, 4});
     }
   // The addressee's boxes end before the marks.
   helyez(elol, txUNev, a.txUNev, 0, 45);
