@@ -6,15 +6,6 @@ namespace forms {
 
 namespace {
 
-// A name and address block with its postcode cells (the backs of the pink and cash-on-
-// delivery forms).
-void cellBlock(Sheet& s, double x, double y, double w, const QString& caption, double irszY) {
-  s.box(x, y, w, irszY - y + 7, caption);
-  s.rules(x + 2, y + 7, w - 4, 3, 4.5);
-  s.text(x + 1, irszY + 0.5, QStringLiteral("Irányítószám:"), 5);
-  s.cells(x + 14, irszY - 0.2, 4);
-}
-
 // A name and address block: its caption above it, a rule under each of the three lines at
 // `sor` and `lepes`, and a box for the postcode, which prints as one string, from `irszX` at
 // `irszY` (the layout's first character less 1 mm), its caption right of it.
@@ -27,14 +18,20 @@ void addressBlock(Sheet& s, double x, double y, double w, double h, const QStrin
   s.text(irszX + 23, irszY + 1.5, QStringLiteral("Irányítószám"), 5);
 }
 
+// A name and address block fed two ways a few millimetres apart: its caption above it, no
+// rules (no rule lies under the lines of both feeds), and a plain box round where the postcode
+// prints in either feed, `irsz` (the postcode prints as one string, not digit by digit), its
+// caption right of it.
+void feedBlock(Sheet& s, const QRectF& blokk, const QString& caption, const QRectF& irsz) {
+  s.text(blokk.x(), blokk.y() - 2.4, caption, 5);
+  s.box(blokk.x(), blokk.y(), blokk.width(), blokk.height());
+  s.box(irsz.x(), irsz.y(), irsz.width(), irsz.height());
+  s.text(irsz.right() + 1, irsz.y() + irsz.height() / 2 - 1.1, QStringLiteral("Irányítószám"), 5);
+}
+
 void amountBox(Sheet& s, double x, double y, double w, double h = 7.5) {
   s.text(x, y - 3.2, QStringLiteral("Összeg (Ft):"), 5);
   s.box(x, y, w, h);
-}
-
-void wordsLines(Sheet& s, double x, double y, double w) {
-  s.text(x, y - 3.2, QStringLiteral("Összeg betűvel:"), 5);
-  s.rules(x, y + 4.5, w, 2, 7);
 }
 
 }  // namespace
@@ -83,29 +80,38 @@ QImage sargaCsekk() {
 
 // The money order's boxes hold what its factory layout prints in either feed (standing a few
 // millimetres further right and lower): the amounts from 12 and 77 mm at 4 mm lying, from 22
-// and 87 mm at 7 mm standing, the third copy at 33 and 36 mm, the sender from 70 mm at 13 and
-// 15 mm, the recipient from 5 and 140 mm at 58 mm lying, 9 and 147 mm at 61 mm standing.
+// and 87 mm at 7 mm standing, the third copy at 33 and 36 mm; the words from 3 and 68 mm at 15
+// and 44 mm lying, 11 and 75 mm at 17 and 46 mm standing, a second line 6 or 7 mm lower; the
+// sender from 70 mm at 13 and 15 mm; the recipient from 5 and 140 mm at 58 mm lying, 9 and 147
+// mm at 61 mm standing, its postcode at 74 and 77 mm. The words have boxes, no rules: the two
+// feeds' lines lie 2 mm apart.
 QImage rozsaszinElol() {
   Sheet s(210, 105, QColor(0xFC, 0xE0, 0xEA), QColor(0xB0, 0x3A, 0x66));
   s.frame();
   s.line(66, 1, 66, 104, true);
+  const QString osszeg = QStringLiteral("Összeg (Ft):"), szavak = QStringLiteral("Összeg betűvel");
+  const QString cimzett = QStringLiteral("Címzett neve, címe:");
   // Left part: the sender's receipt.
-  amountBox(s, 3, 4, 58, 10);
-  wordsLines(s, 2, 14, 62);
+  s.text(3, 1.2, osszeg, 5);
+  s.box(3, 3.6, 58, 9.6);
+  s.box(2, 14.4, 62, 13.1);
+  s.text(2.5, 27.8, szavak, 5);
   s.centre(0, 33, 66, QStringLiteral("FELADÓVEVÉNY"), 8);
   s.circle(40, 47, 8, QStringLiteral("bélyegző"));
-  addressBlock(s, 2, 57.5, 62, 27.5, QStringLiteral("Címzett neve, címe:"), 64.4, 4, 4, 76.3);
+  feedBlock(s, {2, 57.5, 62, 27.5}, cimzett, {4, 73.6, 22, 8});
   s.box(3, 89, 26, 8, QStringLiteral("Díj:"));
   // Right part: the order.
-  amountBox(s, 68, 4, 60, 8.5);
-  s.box(68, 12.5, 70, 15.5);
-  s.text(100, 24.8, QStringLiteral("Feladó neve, címe:"), 5);
-  s.text(68, 29.5, QStringLiteral("Összeg számmal:"), 5);
-  s.box(68, 32.5, 60, 9.5);
-  wordsLines(s, 68, 45, 70);
+  s.text(68, 1.2, osszeg, 5);
+  s.box(68, 3.6, 60, 8);
+  s.box(68, 12.8, 70, 15.2);
+  s.text(100, 25.3, QStringLiteral("Feladó neve, címe:"), 5);
+  s.text(68, 29.6, QStringLiteral("Összeg számmal:"), 5);
+  s.box(68, 32.2, 60, 8.8);
+  s.box(67, 43.5, 68, 13.7);
+  s.text(67.5, 57.5, szavak, 5);
   s.box(140, 3, 67, 26, QStringLiteral("Postai feljegyzések:"));
   s.centre(140, 35, 67, QStringLiteral("POSTAUTALVÁNY"), 12);
-  addressBlock(s, 137, 57.5, 70, 27.5, QStringLiteral("Címzett neve, címe:"), 64.4, 4, 139, 76.3);
+  feedBlock(s, {137, 57.5, 70, 27.5}, cimzett, {139, 73.6, 22, 8});
   s.rules(68, 72, 66, 1, 0);
   s.text(68, 73, QStringLiteral("A feladó aláírása"), 5);
   s.circle(190, 96.5, 7, QStringLiteral("bélyegző"));
@@ -119,8 +125,7 @@ QImage rozsaszinHatul() {
   s.frame();
   s.centre(0, 84, 70, QStringLiteral("POSTAUTALVÁNY – HÁTOLDAL"), 8);
   s.box(69, 2, 138, 23);
-  s.text(69, 25.3, QStringLiteral("Közlemény"), 5);
-  s.rules(71, 9, 134, 4, 4);
+  s.text(69, 25.4, QStringLiteral("Közlemény"), 5);
   s.box(3, 2, 62, 22, QStringLiteral("Postai feljegyzések:"));
   s.box(3, 30, 120, 22, QStringLiteral("Átvételi elismervény"));
   s.text(5, 36, QStringLiteral("Az összeget átvettem:"), 5);
@@ -128,37 +133,44 @@ QImage rozsaszinHatul() {
   s.text(5, 48.5, QStringLiteral("kelt"), 4.5);
   s.rules(65, 48, 55, 1, 0);
   s.text(65, 48.5, QStringLiteral("a címzett aláírása"), 4.5);
-  cellBlock(s, 76.5, 58, 110, QStringLiteral("Feladó neve, címe:"), 76.6);
+  feedBlock(s, {76.5, 58, 110, 25.6}, QStringLiteral("Feladó neve, címe:"), {82, 74.3, 23, 7.4});
   s.circle(30, 72, 10, QStringLiteral("bélyegző"));
   return s.finish();
 }
 
 // The cash-on-delivery form's boxes hold what its factory layout prints: lying on the form
-// itself, standing on a DL sheet where the form's corner lies at 39 and 3 mm (the items within
-// 2 mm of the lying ones): the amounts from 36 mm at 5 and 35 mm, the "R" and "ÉL" marks at 81
-// mm, the addressee from 31 mm at 14 mm, the words from 35 mm at 45 mm, the payee from 105 mm
-// at 61 mm.
+// itself, standing on a DL sheet where the form's corner lies at 39 and 2 mm (the items within
+// 2 mm of the lying ones): the amounts from 36 mm at 5 and 35 mm (standing 6 and 36 mm), the
+// addressee from 31 mm at 14 mm, the words from 35 mm at 45 mm, the payee from 105 mm at 61 mm
+// with its postcode at 73 mm. The "R" and "ÉL" squares stand right of the amount's and the
+// addressee's boxes, round the marks printed at 80 and 81 mm from 0 and 8 mm (the standing "R"
+// mark reaches above the form's edge).
 QImage utanvetelElol() {
   Sheet s(150, 105, QColor(0xE4, 0xF0, 0xFA), QColor(0x2F, 0x68, 0xA0));
   s.frame();
   s.centre(100, 1.5, 50, QStringLiteral("UTÁNVÉTELI LAP"), 11);
-  amountBox(s, 34, 3.5, 52, 8.5);
-  s.box(80.5, 1.2, 6, 6.5);
-  s.box(80.5, 10.5, 6, 6.5);
-  s.text(5, 14, QStringLiteral("A küldemény"), 5);
-  s.text(5, 17, QStringLiteral("címzettje:"), 5);
-  s.box(29, 12.3, 78, 10.7);
-  amountBox(s, 34, 33, 52, 8.5);
-  s.text(34, 41.2, QStringLiteral("Összeg betűvel:"), 5);
-  s.rules(34, 48.2, 80, 2, 3.9);
-  s.box(103, 55, 45, 23, QStringLiteral("Az összeg jogosultja:"));
-  s.cells(104.5, 71.5, 4);
+  const QString osszeg = QStringLiteral("Összeg (Ft):");
+  s.text(5, 6.5, osszeg, 5);
+  s.box(34, 3.5, 44.5, 9.2);
+  s.box(79.6, 1.5, 7.7, 6.8);
+  s.box(79.6, 9.4, 7.7, 7.7);
+  s.text(5, 14.5, QStringLiteral("A küldemény"), 5);
+  s.text(5, 17.2, QStringLiteral("címzettje:"), 5);
+  s.box(29, 13.8, 49.5, 9.7);
+  s.text(5, 36.5, osszeg, 5);
+  s.box(34, 33, 44.5, 9);
+  s.text(5, 46, QStringLiteral("Összeg betűvel:"), 5);
+  s.box(33, 44, 67, 10);
+  s.box(103, 55, 45, 24.5, QStringLiteral("Az összeg jogosultja:"));
+  s.box(104.3, 73.35, 13.7, 4.6);
+  s.text(119, 74.6, QStringLiteral("Irányítószám"), 5);
   s.box(4, 58, 68, 30, QStringLiteral("Postai feljegyzések:"));
   s.circle(125, 90, 9, QStringLiteral("bélyegző"));
   return s.finish();
 }
 
-// The back: the addressee from 106 mm at 62 mm lying, 105 and 61 mm standing.
+// The back: the addressee from 106 mm at 62 mm lying, 105 and 62 mm standing, its postcode at
+// 74 mm.
 QImage utanvetelHatul() {
   Sheet s(150, 105, QColor(0xE4, 0xF0, 0xFA), QColor(0x2F, 0x68, 0xA0));
   s.frame();
@@ -171,8 +183,9 @@ QImage utanvetelHatul() {
   s.text(6, 64.5, QStringLiteral("kelt"), 4.5);
   s.rules(52, 64, 44, 1, 0);
   s.text(52, 64.5, QStringLiteral("aláírás"), 4.5);
-  s.box(103, 56, 45, 23, QStringLiteral("A küldemény címzettje:"));
-  s.cells(104.5, 72.6, 4);
+  s.box(103, 56, 45, 25, QStringLiteral("A küldemény címzettje:"));
+  s.box(104.3, 74.35, 13.7, 4.6);
+  s.text(119, 75.6, QStringLiteral("Irányítószám"), 5);
   s.circle(60, 86, 10, QStringLiteral("bélyegző"));
   return s.finish();
 }

@@ -6,6 +6,25 @@
 
 #include <cmath>
 
+namespace {
+SheetRecorder* recorder = nullptr;
+}
+
+SheetRecorder::SheetRecorder() { recorder = this; }
+SheetRecorder::~SheetRecorder() { recorder = nullptr; }
+
+void Sheet::note(SheetItem::Kind kind, const QRectF& rect, const QString& text) {
+  // Millimetres of the sheet, also for text drawn turned.
+  const QTransform mm = p_.worldTransform() * QTransform::fromScale(1 / kPxPerMm, 1 / kPxPerMm);
+  if (recorder) recorder->items_.push_back({kind, mm.mapRect(rect), text});
+}
+
+void Sheet::write(const QRectF& area, int flags, const QString& s) {
+  QRectF drawn;
+  p_.drawText(area, flags, s, &drawn);
+  note(SheetItem::Text, drawn, s);
+}
+
 Sheet::Sheet(double widthMm, double heightMm, QColor paper, QColor ink)
     : w_(widthMm),
       h_(heightMm),
@@ -62,19 +81,20 @@ void Sheet::box(double x, double y, double w, double h, const QString& caption) 
   p_.setBrush(Qt::NoBrush);
   p_.setPen(QPen(ink_, 0.3));
   p_.drawRect(QRectF(x, y, w, h));
+  note(SheetItem::Box, QRectF(x, y, w, h));
   if (!caption.isEmpty()) text(x + 0.8, y + 0.5, caption, 5);
 }
 
 void Sheet::text(double x, double y, const QString& s, double pt, bool bold) {
   p_.setFont(font(pt, bold));
   p_.setPen(ink_);
-  p_.drawText(QRectF(x, y, w_, h_), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+  write(QRectF(x, y, w_, h_), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
 }
 
 void Sheet::centre(double x, double y, double w, const QString& s, double pt, bool bold) {
   p_.setFont(font(pt, bold));
   p_.setPen(ink_);
-  p_.drawText(QRectF(x, y, w, h_), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, s);
+  write(QRectF(x, y, w, h_), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, s);
 }
 
 void Sheet::upward(double x, double y, double h, const QString& s, double pt, bool bold) {
@@ -89,12 +109,14 @@ void Sheet::cells(double x, double y, int n, double cell, double height) {
   p_.setBrush(Qt::NoBrush);
   p_.setPen(QPen(ink_, 0.3));
   for (int i = 0; i < n; ++i) p_.drawRect(QRectF(x + i * cell, y, cell, height));
+  note(SheetItem::Box, QRectF(x, y, n * cell, height));
 }
 
 void Sheet::tick(double x, double y, const QString& caption, double size) {
   p_.setBrush(Qt::white);
   p_.setPen(QPen(ink_, 0.3));
   p_.drawRect(QRectF(x, y, size, size));
+  note(SheetItem::Box, QRectF(x, y, size, size));
   p_.setBrush(Qt::NoBrush);
   if (!caption.isEmpty()) text(x + size + 0.8, y + size / 2 - 1.2, caption, 5);
 }
@@ -113,6 +135,7 @@ void Sheet::circle(double cx, double cy, double r, const QString& caption) {
   p_.setPen(pen);
   p_.setBrush(Qt::NoBrush);
   p_.drawEllipse(QPointF(cx, cy), r, r);
+  note(SheetItem::Circle, QRectF(cx - r, cy - r, 2 * r, 2 * r));
   p_.setPen(QPen(ink_, 0.25));
   if (!caption.isEmpty()) centre(cx - r - 4, cy - 1.2, 2 * r + 8, caption, 4.5, false);
 }

@@ -4,7 +4,34 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
+
+// An item a sheet drew, in millimetres: a box (a row of cells counts as one), the square round
+// a circle, or the line box of a text.
+struct SheetItem {
+  enum Kind { Box, Circle, Text } kind;
+  QRectF rect;
+  QString text;
+};
+
+// Collects the items of every sheet drawn while it lives, so that a drawing's geometry can be
+// checked (one at a time).
+class SheetRecorder {
+ public:
+  SheetRecorder();
+  ~SheetRecorder();
+  SheetRecorder(const SheetRecorder&) = delete;
+  SheetRecorder& operator=(const SheetRecorder&) = delete;
+  const std::vector<SheetItem>& items() const { return items_; }
+  void clear() { items_.clear(); }
+
+ private:
+  friend class Sheet;
+  std::vector<SheetItem> items_;
+};
 
 class Sheet {
  public:
@@ -43,6 +70,9 @@ class Sheet {
 
  private:
   QFont font(double pt, bool bold) const;
+  void note(SheetItem::Kind kind, const QRectF& rect, const QString& text = {});
+  // Draws `s` in `area` with `flags` and notes its line box.
+  void write(const QRectF& area, int flags, const QString& s);
   double w_, h_;
   QColor ink_;
   QImage img_;

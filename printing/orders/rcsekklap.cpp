@@ -156,7 +156,7 @@ void RcsekkLap::elrendez() {
   const std::array<std::pair<QLineEdit*, QLineEdit*>, 2> szavak{std::pair{RtxtSzoveg21, RtxtSzoveg11},
                                                                 std::pair{RtxtSzoveg12, RtxtSzoveg22}};
   for (int n = 0; n < 2; ++n) {
-    const double szeles = n == 0 ? 52.0 : 62.0;
+    const double szeles = n == 0 ? 52.0 : 58.0;
     if (const PrintedText* t = nyomatSzoveg(nyomat, szoveg1, n)) nyomatHelyre(Picture7, szavak[size_t(n)].first, *t, szeles);
     if (const PrintedText* t = nyomatSzoveg(nyomat, szoveg2, n)) nyomatHelyre(Picture7, szavak[size_t(n)].second, *t, szeles);
     // Their boxes stand apart: each shows its words whole, descenders included.
@@ -177,7 +177,7 @@ void RcsekkLap::elrendez() {
   // The back: the sender's block and the notice lines.
   const std::array<QWidget*, 4> hatulDobozok{txtNevHatul, txtHelysHatul, txtCimHatul, txtIrszHatul};
   for (size_t i = 0; i < 4; ++i)
-    if (const PrintedText* t = nyomatSzoveg(nyomat, hatul[i])) nyomatHelyre(Picture7, hatulDobozok[i], *t, i == 3 ? 17.5 : 96.0);
+    if (const PrintedText* t = nyomatSzoveg(nyomat, hatul[i])) nyomatHelyre(Picture7, hatulDobozok[i], *t, i == 3 ? 13.0 : 96.0);
   for (size_t i = 0; i < RcsekkKozlemenyHatul.size(); ++i)
     if (const PrintedText* t = nyomatSzoveg(nyomat, a.RcsekkKozlemenyHatul[i]))
       nyomatHelyre(Picture7, RcsekkKozlemenyHatul[i], *t, 116);

@@ -136,9 +136,10 @@ void UlapLap::elrendez() {
   u = nyomatBeallitas<SetUlapRekord>(platform_.folder, kSetUlapFile, u);
   const bool allo = tajolas_ == Tajolas::Allo;
   const UlapEltolas& o = allo ? kUlapAllo : kUlapFekvo;
-  // The form's corner on the page the feed prints on.
-  const QPointF sarok = allo ? QPointF(kUlapAllo.osszegX - kUlapFekvo.osszegX, kUlapAllo.osszegY - kUlapFekvo.osszegY)
-                             : QPointF();
+  // The form's corner on the page the feed prints on: where the two feeds' payee blocks meet
+  // (the addressee, the words and the back then stand at the same height in both, the rest
+  // within a millimetre).
+  const QPointF sarok = allo ? QPointF(kUlapAllo.cimX - kUlapFekvo.cimX, kUlapAllo.cimY - kUlapFekvo.cimY) : QPointF();
   // Both sides recorded with a stand-in for each item, both marks on.
   UlapAdatok a;
   a.chkUtanvetR = a.chkUtanvetEL = 1;
@@ -172,17 +173,17 @@ void UlapLap::elrendez() {
   };
   // The amount's two copies from their first digit; the typed box a little higher than its
   // line, for its frame.
-  if (const PrintedText* t = helyez(elol, txUosszeg, osszeg, 0, 36)) Picture6->place(txUosszeg, {t->x, t->y, 36, 6}, t->size);
-  helyez(elol, lbUosszeg, osszeg, 1, 36);
-  // The marks in their size, each option's box right of its mark.
+  if (const PrintedText* t = helyez(elol, txUosszeg, osszeg, 0, 34)) Picture6->place(txUosszeg, {t->x, t->y, 34, 6}, t->size);
+  helyez(elol, lbUosszeg, osszeg, 1, 34);
+  // The marks in their size, each option's box right of its mark and of the square drawn round it.
   for (auto [x, doboz, n] : {std::tuple{lbUtXR, chkUtanvetR, 0}, std::tuple{lbUtXEL, chkUtanvetEL, 1}})
     if (const PrintedText* t = helyez(elol, x, QStringLiteral("X"), n, 0)) {
       const double magas = RecordingPrinter::kLineMmPerPoint * t->size;
-      Picture6->place(doboz, {t->x + magas * 0.8, t->y + magas / 2 - 2, 11, 4});
+      Picture6->place(doboz, {t->x + magas * 0.85, t->y + magas / 2 - 2, 11, 4});
     }
   // The addressee's boxes end before the marks.
-  helyez(elol, txUNev, a.txUNev, 0, 46);
-  helyez(elol, txUCim, a.txUCim, 0, 46);
+  helyez(elol, txUNev, a.txUNev, 0, 45);
+  helyez(elol, txUCim, a.txUCim, 0, 45);
   helyez(elol, lbosszegBetuvel1, a.lbosszegBetuvel1, 0, 0);
   helyez(elol, lbosszegBetuvel2, a.lbosszegBetuvel2, 0, 0);
   const std::array<std::pair<QLabel*, QString>, 4> kedvezmenyezett{

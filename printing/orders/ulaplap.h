@@ -125,7 +125,7 @@ class UlapLap : public QWidget, public FormPage {
   // Lays every printed item of both sides out where the orientation last shown prints it, with
   // the layouts as they stand, from each text's first character (the amounts' first digit) in
   // the font and size it prints: the lying feed prints on the form itself, the standing one on
-  // a DL sheet whose corner the form's lies at kUlapAllo less kUlapFekvo of the amount.
+  // a DL sheet whose corner the form's lies at kUlapAllo less kUlapFekvo of the payee.
   void elrendez();
   const Platform& platform_;
   SetRcsekkRekord& rcsekk_;

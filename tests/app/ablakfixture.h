@@ -14,6 +14,7 @@
 #include "common/messages.h"
 #include "common/recordingprinter.h"
 #include "common/setrekord.h"
+#include "layouts/factory.h"
 #include "support/tempfolder.h"
 
 class AblakTest : public ::testing::Test {
@@ -49,6 +50,18 @@ class AblakTest : public ::testing::Test {
     s.BetuMeret1 = s.BetuMeret2 = 10;
     s.Nyomtatando.fill(-1);
     folder.put(kSetFile, encodeRecord(s));
+  }
+  // The factory money-order layout with a fixed party, which is also the cash-on-delivery
+  // form's payee, given by its address.
+  void allandoFel(const QString& nev, const QString& helyseg, const QString& cim, const QString& irsz) {
+    SetRcsekkRekord r;
+    applyFactory(r, rcsekkFactory());
+    r.RcsekkNev = nev;
+    r.RcsekkHelyseg = helyseg;
+    r.RcsekkCim = cim;
+    r.RcsekkIrszam = irsz;
+    r.ULapCizett = -1;
+    folder.put(kSetRcsekkFile, encodeRecord(r));
   }
   // The blank-form pictures of the build in the program folder.
   void kepek() {

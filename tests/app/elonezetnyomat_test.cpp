@@ -2,8 +2,9 @@
 // identifier: a box on the picture that shows the payer holds a text the print puts on paper,
 // and every payer text the print puts on paper stands on the picture; a filled box shows the
 // start of its text; the label page's lines stand where the label printer places them. On the
-// receipt pages, with the factory layout, each text stands in a box of the drawn form, over no
-// line of it, and no two texts overlap.
+// receipt pages, with the factory layout, each payer text stands in a box of the drawn form, over
+// no line of it, and no two texts overlap; so does every text of the money order and the
+// cash-on-delivery form but the "X" marks, in either feed, by the ink of its line.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -50,10 +51,16 @@ QString jeltelen(QString t) {
   return t.simplified().toUpper();
 }
 
-// Where a box over a form picture stands, in millimetres of the form.
-QPointF mmHely(const QWidget* c) {
+// The form picture a box stands over.
+const MmKep* kepe(const QWidget* c) {
   const MmKep* k = nullptr;
   for (const QWidget* p = c->parentWidget(); p && !k; p = p->parentWidget()) k = dynamic_cast<const MmKep*>(p);
+  return k;
+}
+
+// Where a box over a form picture stands, in millimetres of the form.
+QPointF mmHely(const QWidget* c) {
+  const MmKep* k = kepe(c);
   if (!k) return {};
   const QPoint g = c->mapTo(k, QPoint(0, 0)) - k->pictureRect().topLeft();
   return {g.x() / k->pxPerMm(), g.y() / k->pxPerMm()};
@@ -103,6 +110,7 @@ struct Urlap {
 TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   nyomtathatoSet();
   kepek();
+  allandoFel(QStringLiteral("Lavina Bt."), QStringLiteral("Debrecen"), QStringLiteral("Piac utca 5."), QStringLiteral("4025"));
   NevekRekord n;
   decodeRecord(fizetoRekord({"Kovács Péter", "Hódmezővásárhely", "Kossuth Lajos utca 117.", "6800"}), n);
   n.BefizAzonosito = QStringLiteral("A-1024");
@@ -178,15 +186,29 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
         }
     }
     ASSERT_FALSE(nyomat.isEmpty());
-    if (oldal8 == 1 || oldal8 == 5) {
+    // The two-sided forms: every text but the marks, from its capitals' top to its baseline
+    // (the lines of a block stand one printed line apart).
+    if (oldal8 >= 6)
+      for (const auto& [c, szoveg] : kepenLevok(oldal)) {
+        if (jeltelen(szoveg).isEmpty() || szoveg == QStringLiteral("X")) continue;
+        const QPointF h = mmHely(c);
+        const double s = kepe(c)->pxPerMm(), em = c->font().pixelSize() / s;
+        helyek.emplace_back(szoveg, QRectF(h.x(), h.y() + 0.2 * em, c->width() / s, 0.7 * em));
+      }
+    if (oldal8 == 1 || oldal8 >= 5) {
       // The standing picture: the lying one is the same form, turned.
-      const QImage kep(folder.file(oldal8 == 1 ? QStringLiteral("Tertikepallo.jpg") : QStringLiteral("Iratkepallo.jpg")));
+      const char* nev = oldal8 == 1   ? "Tertikepallo.jpg"
+                        : oldal8 == 5 ? "Iratkepallo.jpg"
+                        : oldal8 == 6 ? (e.hatul ? "RCsekkHatul.jpg" : "RcsekkkepAllo.jpg")
+                                      : (e.hatul ? "utanvetelihatulja.jpg" : "UtanveteliLapAllo.jpg");
+      const QImage kep(folder.file(QLatin1String(nev)));
       ASSERT_FALSE(kep.isNull());
-      ASSERT_GE(helyek.size(), 5u);
-      const Urlap u{kep, kep.width() / 165.0};
+      ASSERT_GE(helyek.size(), 4u);
+      const double szeles = oldal8 == 6 ? 210 : oldal8 == 7 ? 150 : 165;
+      const Urlap u{kep, kep.width() / szeles};
       for (size_t i = 0; i < helyek.size(); ++i) {
         const auto& [szoveg, r] = helyek[i];
-        EXPECT_TRUE(dobozban(u, r, 165, 105)) << szoveg.toStdString();
+        EXPECT_TRUE(dobozban(u, r, szeles, 105)) << szoveg.toStdString();
         // Lines of a block meet, a box's frame may touch a text before it; two texts overlap
         // when they share more than 0.4 mm each way.
         for (size_t j = 0; j < i; ++j) {

@@ -22,6 +22,7 @@
 #include "printing/envelopes/boriteklap.h"
 #include "printing/envelopes/kep_browse.h"
 #include "printing/orders/rcsekklap.h"
+#include "printing/orders/ulaplap.h"
 #include "printing/receipts/feladolap.h"
 #include "printing/receipts/iratlap.h"
 #include "printing/receipts/tertilap.h"
@@ -40,6 +41,8 @@ TEST_F(AblakTest, ScreenshotsOfTheEightPages) {
   terti.TertiVisszakuldCim2 = QStringLiteral("Baross út 20.");
   terti.TertiVisszakuldIrsz = QStringLiteral("9021");
   folder.put(kSetTertiFile, encodeRecord(terti));
+  allandoFel(QStringLiteral("Kovács és Társa Bt."), QStringLiteral("Győr"), QStringLiteral("Baross út 20."),
+             QStringLiteral("9021"));
   auto w = indit();
   w->resize(1440, 711);
   w->show();
@@ -76,8 +79,8 @@ TEST_F(AblakTest, ScreenshotsOfTheEightPages) {
   f.txErtek->setText(QStringLiteral("25000"));
   f.txtFeladov1->setText(QStringLiteral("Első szabad sor"));
   ment(2, "lap-2-fizeto");
-  // The slip and the money order with a payer, an amount and every printed item filled in:
-  // lap-0-fizeto.png, lap-0-fizeto-fekvo.png (lying feed), lap-6-fizeto.png.
+  // The slip with a payer, an amount and every printed item filled in: lap-0-fizeto.png,
+  // lap-0-fizeto-fekvo.png (lying feed).
   CsekkLap& c = *w->csekkLap;
   c.txOsszeg->setEditText(QStringLiteral("12345"));
   c.txBefizAzonosito->setText(QStringLiteral("AZ-2026-0042"));
@@ -92,9 +95,29 @@ TEST_F(AblakTest, ScreenshotsOfTheEightPages) {
   w->OpOrientacioFekvo->click();
   ment(0, "lap-0-fizeto-fekvo");
   w->OpOrientacioAllo->click();
+  // Both sides of the money order and the cash-on-delivery form with the payer, the fixed party,
+  // an amount of 123456 Ft and both marks, standing and lying: lap-6-fizeto.png,
+  // lap-6-fizeto-fekvo.png, lap-6-hatoldal-fizeto.png, lap-6-hatoldal-fizeto-fekvo.png, and the
+  // same for lap-7.
   w->rcsekkLap->allandoValaszt(1);
   w->ListView1_ItemClick(1);
-  ment(6, "lap-6-fizeto");
+  w->rcsekkLap->RtxOsszeg->setEditText(QStringLiteral("123456"));
+  w->ulapLap->txUosszeg->setText(QStringLiteral("123456"));
+  for (TriCheckBox* c : {w->ulapLap->chkUtanvetR, w->ulapLap->chkUtanvetEL}) c->setValue(1);
+  for (int lap : {6, 7}) {
+    QPushButton* fordito = lap == 6 ? w->rcsekkLap->cmdOldalCsere : w->ulapLap->cmdUtanvetOdalCsere;
+    for (const char* oldal : {"", "-hatoldal"}) {
+      for (QRadioButton* t : {w->OpOrientacioAllo, w->OpOrientacioFekvo}) {
+        t->click();
+        const QString nev = QStringLiteral("lap-%1%2-fizeto%3")
+                                .arg(lap)
+                                .arg(QLatin1String(oldal), t == w->OpOrientacioFekvo ? QStringLiteral("-fekvo") : QString());
+        ment(lap, nev.toUtf8().constData());
+      }
+      fordito->click();
+    }
+  }
+  w->OpOrientacioAllo->click();
   IratLap& i = *w->iratLap;
   for (TriCheckBox* c : i.chkVisszaCimPrint) c->setValue(1);
   i.txtIratFelvPosta->setText(QStringLiteral("Győr 1"));

@@ -1,9 +1,12 @@
 // The preview pictures drawn at build time: every name the pages load exists, is a JPEG and
-// lies the right way.
+// lies the right way; the two-sided forms' drawings cross none of their own items.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImageReader>
+
+#include "tools/forms.h"
+#include "tools/sheet.h"
 
 namespace {
 
@@ -110,22 +113,25 @@ TEST(PreviewPictures, ReceiptCardsHaveTheirBoxesUnderThePagesPlaces) {
 
 // The slip and the money order have a box for the postcode, which prints as one string,
 // where the factory layout prints it (the slip's from 10 and 145 mm at 68 mm, the money
-// order's from 9 and 147 mm at 77 mm, standing), with no digit cells across it, and the slip's
-// amount and words fields under their printed lines.
+// order's from 9 and 147 mm at 77 mm standing, from 5 and 140 mm at 74 mm lying), with no
+// digit cells across it, and the slip's amount and words fields under their printed lines.
 TEST(PreviewPictures, SlipAndMoneyOrderBoxesWhereTheFactoryLayoutPrints) {
   struct Irsz {
     const char* kep;
     double x, y;
   };
   for (const Irsz& i : {Irsz{"csekkkepallo.jpg", 10, 68}, Irsz{"csekkkepallo.jpg", 145, 68},
-                        Irsz{"RcsekkkepAllo.jpg", 9, 77}, Irsz{"RcsekkkepAllo.jpg", 147, 77}}) {
+                        Irsz{"RcsekkkepAllo.jpg", 9, 77}, Irsz{"RcsekkkepAllo.jpg", 147, 77},
+                        Irsz{"RcsekkkepAllo.jpg", 5, 74}, Irsz{"RcsekkkepAllo.jpg", 140, 74}}) {
     SCOPED_TRACE(std::string(i.kep) + " " + std::to_string(i.x));
     const QImage k = kep(i.kep);
     ASSERT_FALSE(k.isNull());
     bool bal = false;  // the box's left edge, less than 8 mm before the first digit
     for (double d = 1; d <= 8; d += 0.5) bal = bal || tinta(k, 210, i.x - d, i.y + 2);
     EXPECT_TRUE(bal);
-    EXPECT_TRUE(tinta(k, 210, i.x + 5, i.y - 1.2));  // its top, above the digits
+    bool felso = false;  // its top, above the digits
+    for (double d = 0.5; d <= 3.5; d += 0.5) felso = felso || tinta(k, 210, i.x + 5, i.y - d);
+    EXPECT_TRUE(felso);
     for (double d : {2.0, 4.5, 7.0, 9.5}) EXPECT_FALSE(tinta(k, 210, i.x + d, i.y + 2)) << d;
   }
   const QImage csekk = kep("csekkkepallo.jpg");
@@ -137,4 +143,48 @@ TEST(PreviewPictures, SlipAndMoneyOrderBoxesWhereTheFactoryLayoutPrints) {
   }
   EXPECT_TRUE(tinta(csekk, 210, 40, 13));
   EXPECT_FALSE(tinta(csekk, 210, 40, 11.5));
+}
+
+// The drawn items of the money order's and the cash-on-delivery form's pictures, both sides:
+// two boxes (a circle by its square) stand at least a millimetre apart, or one lies within the
+// other at least a millimetre from its edges; a text lies wholly inside or wholly outside each
+// box, and no two texts meet.
+TEST(PreviewPictures, TheTwoSidedFormsDrawNothingAcrossAnotherItem) {
+  const std::pair<const char*, QImage (*)()> rajzok[] = {{"RozsaszinCsekk", forms::rozsaszinElol},
+                                                        {"RCsekkHatul", forms::rozsaszinHatul},
+                                                        {"UtanveteliLap", forms::utanvetelElol},
+                                                        {"utanvetelihatulja", forms::utanvetelHatul}};
+  auto hely = [](const SheetItem& e) {
+    const QRectF& r = e.rect;
+    return QStringLiteral("%1 (%2, %3, %4 x %5)")
+        .arg(e.kind == SheetItem::Text ? QLatin1Char('"') + e.text + QLatin1Char('"') : QStringLiteral("doboz"))
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1)
+        .toStdString();
+  };
+  for (const auto& [nev, rajz] : rajzok) {
+    SCOPED_TRACE(nev);
+    SheetRecorder felvetel;
+    rajz();
+    const std::vector<SheetItem>& e = felvetel.items();
+    ASSERT_GT(e.size(), 5u);
+    for (size_t i = 0; i < e.size(); ++i)
+      for (size_t j = i + 1; j < e.size(); ++j) {
+        const QRectF &a = e[i].rect, &b = e[j].rect;
+        const bool szovegA = e[i].kind == SheetItem::Text, szovegB = e[j].kind == SheetItem::Text;
+        bool jo;
+        if (szovegA && szovegB) jo = !a.intersects(b);
+        else if (szovegA || szovegB) {
+          const QRectF& szoveg = szovegA ? a : b;
+          const QRectF& doboz = szovegA ? b : a;
+          jo = doboz.contains(szoveg) || !doboz.intersects(szoveg);
+        } else {
+          jo = !a.adjusted(-1, -1, 1, 1).intersects(b) || a.adjusted(1, 1, -1, -1).contains(b) ||
+               b.adjusted(1, 1, -1, -1).contains(a);
+        }
+        EXPECT_TRUE(jo) << hely(e[i]) << " meets " << hely(e[j]);
+      }
+  }
 }

@@ -74,28 +74,28 @@ TEST_F(KepHelyTest, MoneyOrderFieldsStandOnTheirBoxes) {
   const MmKep* k = lap.Picture7;
   ASSERT_GT(k->pictureRect().width(), 800);
   // Front, fed standing: the receipt on the left of the fold (66 mm), the order on its right.
-  EXPECT_TRUE(within(mm(k, lap.RtxOsszeg, 210), {3, 4, 58, 10}));
-  EXPECT_TRUE(within(mm(k, lap.RlbOsszeg, 210), {68, 4, 60, 8.5}));
-  EXPECT_TRUE(within(mm(k, lap.lbOsszeg2, 210), {68, 32.5, 60, 9.5}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxtSzoveg21, lap.RtxtSzoveg11}) EXPECT_TRUE(within(mm(k, w, 210), {2, 11, 62, 16}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxtSzoveg12, lap.RtxtSzoveg22}) EXPECT_TRUE(within(mm(k, w, 210), {68, 42, 70, 15}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxNev[0], lap.RtxCim, lap.opAllando[1]}) EXPECT_TRUE(within(mm(k, w, 210), {68, 12.5, 70, 15.5}));
+  EXPECT_TRUE(within(mm(k, lap.RtxOsszeg, 210), {3, 3.6, 58, 9.6}));
+  EXPECT_TRUE(within(mm(k, lap.RlbOsszeg, 210), {68, 3.6, 60, 8}));
+  EXPECT_TRUE(within(mm(k, lap.lbOsszeg2, 210), {68, 32.2, 60, 8.8}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxtSzoveg21, lap.RtxtSzoveg11}) EXPECT_TRUE(within(mm(k, w, 210), {2, 14.4, 62, 13.1}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxtSzoveg12, lap.RtxtSzoveg22}) EXPECT_TRUE(within(mm(k, w, 210), {67, 43.5, 68, 13.7}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxNev[0], lap.RtxCim, lap.opAllando[1]}) EXPECT_TRUE(within(mm(k, w, 210), {68, 12.8, 70, 15.2}));
   // The recipient's copies in their blocks, the postcodes in their boxes.
   for (QWidget* w : std::initializer_list<QWidget*>{lap.RlbNev, lap.RlbHelys, lap.RlbCim, lap.RlbIrsz})
     EXPECT_TRUE(within(mm(k, w, 210), {2, 57.5, 62, 27.5}));
   for (QWidget* w : std::initializer_list<QWidget*>{lap.txtNev, lap.txtHelys, lap.txtCim, lap.txtIrsz}) EXPECT_TRUE(within(mm(k, w, 210), {137, 57.5, 70, 27.5}));
-  EXPECT_TRUE(within(mm(k, lap.RlbIrsz, 210), {4, 76.3, 22, 6}));
-  EXPECT_TRUE(within(mm(k, lap.txtIrsz, 210), {139, 76.3, 22, 6}));
+  EXPECT_TRUE(within(mm(k, lap.RlbIrsz, 210), {4, 73.6, 22, 8}));
+  EXPECT_TRUE(within(mm(k, lap.txtIrsz, 210), {139, 73.6, 22, 8}));
   // The fixed-recipient option above the recipient's block, right of the stamp's circle.
   EXPECT_TRUE(within(mm(k, lap.opAllando[0], 210), {45, 50, 20, 8}));
   noOverlaps({lap.RtxOsszeg, lap.RlbOsszeg, lap.lbOsszeg2, lap.RtxtSzoveg21, lap.RtxtSzoveg11, lap.RtxtSzoveg12,
               lap.RtxtSzoveg22, lap.RtxNev[0], lap.RtxCim, lap.RlbNev, lap.RlbHelys, lap.RlbCim, lap.RlbIrsz, lap.txtNev,
               lap.txtHelys, lap.txtCim, lap.txtIrsz, lap.opAllando[0], lap.opAllando[1]});
-  // Back: the notice lines in the notice box, the sender in its block, the postcode in its cells.
+  // Back: the notice lines in the notice box, the sender in its block, the postcode in its box.
   for (QWidget* w : lap.RcsekkKozlemenyHatul) EXPECT_TRUE(within(mm(k, w, 210), {69, 2, 138, 23}));
   for (QWidget* w : std::initializer_list<QWidget*>{lap.txtNevHatul, lap.txtHelysHatul, lap.txtCimHatul, lap.txtIrszHatul})
     EXPECT_TRUE(within(mm(k, w, 210), {76.5, 58, 110, 25.6}));
-  EXPECT_TRUE(within(mm(k, lap.txtIrszHatul, 210), {90.5, 76.4, 18, 5.5}));
+  EXPECT_TRUE(within(mm(k, lap.txtIrszHatul, 210), {82, 74.3, 23, 7.4}));
   noOverlaps({lap.RcsekkKozlemenyHatul[0], lap.RcsekkKozlemenyHatul[1], lap.RcsekkKozlemenyHatul[2],
               lap.RcsekkKozlemenyHatul[3], lap.txtNevHatul, lap.txtHelysHatul, lap.txtCimHatul, lap.txtIrszHatul});
 }
@@ -106,22 +106,22 @@ TEST_F(KepHelyTest, CashOnDeliveryFieldsStandOnTheirBoxes) {
   lap.show();
   const MmKep* k = lap.Picture6;
   ASSERT_GT(k->pictureRect().width(), 700);
-  // Fed standing: the amounts in their boxes, the marks over theirs, the addressee, the words
-  // on their lines, the payee in its block with the postcode in its cells.
-  EXPECT_TRUE(within(mm(k, lap.txUosszeg, 150), {34, 3.5, 52, 8.5}));
-  EXPECT_TRUE(within(mm(k, lap.lbUosszeg, 150), {34, 33, 52, 8.5}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbosszegBetuvel1, lap.lbosszegBetuvel2}) EXPECT_TRUE(within(mm(k, w, 150), {33, 43.5, 82, 9}));
+  // Fed standing: the amounts in their boxes, the marks over their squares, the addressee,
+  // the words, the payee in their boxes, the postcode in its own.
+  EXPECT_TRUE(within(mm(k, lap.txUosszeg, 150), {34, 3.5, 44.5, 9.2}));
+  EXPECT_TRUE(within(mm(k, lap.lbUosszeg, 150), {34, 33, 44.5, 9}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbosszegBetuvel1, lap.lbosszegBetuvel2}) EXPECT_TRUE(within(mm(k, w, 150), {33, 44, 67, 10}));
   EXPECT_TRUE(within(mm(k, lap.lbUtXR, 150), {79.5, -2.5, 8, 12}));
   EXPECT_TRUE(within(mm(k, lap.lbUtXEL, 150), {79.5, 7.5, 8, 12}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.txUNev, lap.txUCim}) EXPECT_TRUE(within(mm(k, w, 150), {29, 12.3, 78, 10.7}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbUNev, lap.lbUHelyseg, lap.lbUCim, lap.lbUIrszam}) EXPECT_TRUE(within(mm(k, w, 150), {103, 55, 45, 23}));
-  EXPECT_TRUE(within(mm(k, lap.lbUIrszam, 150), {104.5, 71.5, 18, 5.5}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.txUNev, lap.txUCim}) EXPECT_TRUE(within(mm(k, w, 150), {29, 13.8, 49.5, 9.7}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbUNev, lap.lbUHelyseg, lap.lbUCim, lap.lbUIrszam}) EXPECT_TRUE(within(mm(k, w, 150), {103, 55, 45, 24.5}));
+  EXPECT_TRUE(within(mm(k, lap.lbUIrszam, 150), {104.3, 73.35, 13.7, 4.6}));
   noOverlaps({lap.txUosszeg, lap.lbUosszeg, lap.lbosszegBetuvel1, lap.lbosszegBetuvel2, lap.lbUtXR, lap.chkUtanvetR,
               lap.lbUtXEL, lap.chkUtanvetEL, lap.chkCimzettCsereUlap, lap.txUNev, lap.txUCim, lap.lbUNev, lap.lbUHelyseg,
               lap.lbUCim, lap.lbUIrszam});
   for (QWidget* w : std::initializer_list<QWidget*>{lap.lbUNevHatul, lap.lbUHelysegHatul, lap.lbUCimHatul, lap.lbUIrszamHatul})
-    EXPECT_TRUE(within(mm(k, w, 150), {103, 56, 45, 23}));
-  EXPECT_TRUE(within(mm(k, lap.lbUIrszamHatul, 150), {104.5, 72.6, 18, 5.5}));
+    EXPECT_TRUE(within(mm(k, w, 150), {103, 56, 45, 25}));
+  EXPECT_TRUE(within(mm(k, lap.lbUIrszamHatul, 150), {104.3, 74.35, 13.7, 4.6}));
   noOverlaps({lap.lbUNevHatul, lap.lbUHelysegHatul, lap.lbUCimHatul, lap.lbUIrszamHatul});
 }
 
