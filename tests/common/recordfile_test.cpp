@@ -475,7 +475,7 @@ TEST(Naplo, AJournalIsFollowedOnlyWholeAndOnlyOntoItsOwnFiles) {
     dir.put("Betutip.dat", torn);
     dir.put("Betumeret.dat", c);
     dir.put("napló", helybenTartalom(ket));
-    const HelybenKovetes k = helybenKovetes(dir.file("napló"), {}, true);
+    const HelybenKovetes k = helybenKovetes(dir.file("napló"), {"Betutip.dat", "Betumeret.dat"}, true);
     EXPECT_TRUE(k.ok());
     EXPECT_EQ(k.visszavonva, sajat);
     EXPECT_EQ(k.idegen.isEmpty(), sajat);
