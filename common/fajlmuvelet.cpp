@@ -52,6 +52,7 @@ FajlEredmeny hibaErrno() { return FajlEredmeny::hiba(errno); }
 QString FajlEredmeny::miert() const {
   if (fajta == QStringLiteral("mappa")) return QStringLiteral("ilyen nevű mappa áll a helyén");
   if (fajta == QStringLiteral("link")) return QStringLiteral("link áll a helyén");
+  if (fajta == QStringLiteral("más fájl")) return QStringLiteral("azóta más fájl áll a helyén");
   if (fajta == QStringLiteral("több néven álló fájl")) return QStringLiteral("a fájlnak más neve is van (hard link)");
   if (!fajta.isEmpty()) return QStringLiteral("nem közönséges fájl (%1) áll a helyén").arg(fajta);
   return errnum != 0 ? rendszerHiba(errnum) : QString();

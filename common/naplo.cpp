@@ -560,10 +560,21 @@ HelybenIrasEredmeny helybenIras(const QString& naplo, const QList<HelybenCel>& c
   // A failure from here on puts back the records up to the failed one's, then the journal goes.
   auto visszavon = [&](HelybenLepes l, int i, const FajlEredmeny& h) {
     hibas(l, l == HelybenLepes::Lezaras ? -1 : i, h);
-    // Through the change's own open files: its undo reopens no name.
+    // Through the change's own open files, each only while it still is the file at its name
+    // (else the name holds another file now, which is not put back: the journal stays).
     QList<Nyitott> sajat;
-    for (int k = 0; k <= i && k < celok.size(); ++k) sajat.append({&j.tetelek[k], celok[k].ut, celok[k].fd});
-    r.visszairas = visszairas(sajat, nullptr, nullptr);
+    for (int k = 0; k <= i && k < celok.size(); ++k) {
+      const Valasz<FajlAdat> most = fajlAdat(celok[k].ut), nyitott = fajlAdat(celok[k].fd, celok[k].nev, celok[k].ut);
+      if (most && nyitott && most->azonos(*nyitott)) {
+        sajat.append({&j.tetelek[k], celok[k].ut, celok[k].fd});
+        continue;
+      }
+      r.visszairas.append({celok[k].nev, !most      ? most.hiba()
+                                         : !nyitott ? nyitott.hiba()
+                                         : !most->van ? FajlEredmeny::hiba(ENOENT)
+                                                      : FajlEredmeny{0, most->fajta().isEmpty() ? QStringLiteral("más fájl") : most->fajta()}});
+    }
+    if (r.visszairas.isEmpty()) r.visszairas = visszairas(sajat, nullptr, nullptr);
     if (r.visszairas.isEmpty()) {
       // Should the removal not reach the disk, the journal only puts the same old bytes back.
       r.naploMarad = !torles(naplo);

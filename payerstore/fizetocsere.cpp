@@ -316,8 +316,9 @@ Valasz<QString> bizonyitas(const QDir& dir, const Naplo& n, bool elore) {
       if (!v || !v->isEmpty()) return v;
       continue;
     }
-    // Nothing is done where nothing stands, or no backup is named (the earliest journals).
-    if (!c->van || a.mentes.isEmpty()) continue;
+    // Nothing is done where nothing stands, or no backup is named (the earliest journals); a
+    // folder or a FIFO at the name is never replaced nor removed (the undo stops there).
+    if (!c->regularis() || a.mentes.isEmpty()) continue;
     if (a.mentes != kNincs) {
       const Valasz<FajlAdat> m = fajlAdat(dir.filePath(a.mentes), false);
       if (!m) return m.hiba();

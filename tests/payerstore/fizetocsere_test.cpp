@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/naplo.h"
 #include "common/setrekord.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/parok.h"
@@ -125,10 +126,13 @@ TEST_F(CsereTest, RecoveryRollsForwardAJournalledSwapAndBackAnythingElse) {
     fizetoParHelyreallitas(folder.path());
     EXPECT_EQ(allapot(folder, regi, uj), 0);
   }
-  // A journal naming files outside the folder is ignored.
+  // A journal naming files outside the folder is not followed: it stays, said, beside the pair.
   beallit(folder, regi);
   folder.put(kCsereNaploFile, "LAVINDOR FIZETOCSERE 1\n../x\tnevek1.dat\nxxkoz.dat\tkozl3sor.dat\nVEGE\n");
-  fizetoParHelyreallitas(folder.path());
+  const CsereHelyreallitas h = fizetoParHelyreallitas(folder.path());
+  EXPECT_TRUE(h.fuggoben);
+  EXPECT_TRUE(h.uzenet.startsWith(naploIdegenUzenet(kCsereNaploFile, "a tartalma nem értelmezhető"))) << h.uzenet.toStdString();
+  QFile::remove(folder.file(kCsereNaploFile));
   EXPECT_EQ(allapot(folder, regi, uj), 0);
 }
 
