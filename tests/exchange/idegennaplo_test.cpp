@@ -274,6 +274,15 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
          return csere("LAVINDOR FIZETOCSERE 1\n", "nevx.dat\tNevek1.dat\nxxkoz.dat\tkozl3sor.dat\n", false);
        },
        "a(z) Nevek1.dat helyére nevezne át, nem a(z) nevek1.dat helyére"},
+      {"a list file as the new payer file", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kKozlemFile, ujNevek);
+         p.put(uK, ujKozl);
+         mentesek(p);
+         return csere4(sor("Kozlem.dat", "nevek1.dat", 9 * N, mN, kivonat(ujNevek)) +
+                       sor(uK, "kozl3sor.dat", 9 * K, mK, kivonat(ujKozl)));
+       },
+       "a(z) Kozlem.dat nem a program átmeneti fájlja"},
       {"a swap journal whose body says nothing", "fizetocsere.naplo",
        [&](const Mappa&, const QString&) { return csere4("szemét\n"); }, "a tartalma nem értelmezhető"},
       // Changes in place: through no link, into no file but the journal's own.
@@ -329,6 +338,16 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
          return helyben({{kint + "/Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 'k')}});
        },
        "a tartalma nem értelmezhető"},
+      // Notices written since the journal stand between its old end and its record: it is stale.
+      {"notices written since in the padding", "kozl3sor.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"kozl3sor.dat", 7 * K, 2 * K, {}, kozl.right(K)}}); },
+       "a(z) kozl3sor.dat fájl rekordjának helyén más adatok állnak, mint amelyeket a napló megnevez"},
+      {"a file one byte past the new length", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kSetFile, QByteArray(548, 's') + 'x');
+         return helyben({{"Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 's')}});
+       },
+       "a(z) Set.dat fájl hossza (549 bájt) nem a napló szerinti korábbi (548 bájt) és új hossza között van"},
       {"an offset near the end of 64 bits", "kozl3sor.dat-regi.naplo",
        [&](const Mappa&, const QString&) {
          return helyben({{"kozl3sor.dat", 9223372036854775755LL, 8 * K, {}, kozl.left(K)}});
@@ -361,6 +380,30 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
       EXPECT_EQ(kep(szulo.path()), elotte);
     }
   }
+}
+
+// A link put at a record file's name between the journal's check and the rollback's opening is
+// not followed: the rollback stops, the journal stays, the file outside stays as it was.
+TEST(IdegenNaplo, ALinkPutInPlaceAfterTheCheckIsNotFollowed) {
+  TempFolder prog, kint;
+  kint.put(kKozlemFile, QByteArray(125, 'k'));
+  prog.put(kKozlemFile, QByteArray(125, 'k'));
+  prog.put(helybenNaploNeve(kKozlemFile), helyben({{"Kozlem.dat", 100, 100, {}, QByteArray(25, 'k')}}));
+  QString uzenet;
+  {
+    FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+      if (c == FajlHivas::Nyitas && f == kKozlemFile && QFileInfo(prog.file(kKozlemFile)).isFile() &&
+          !QFileInfo(prog.file(kKozlemFile)).isSymLink()) {
+        QFile::remove(prog.file(kKozlemFile));
+        symlinkKesz(kint.file(kKozlemFile), prog.file(kKozlemFile));
+      }
+      return 0;
+    });
+    uzenet = helybenIrasokVisszavonasa(prog.path());
+  }
+  EXPECT_EQ(uzenet, helybenNemVonhatoVisszaUzenet(kKozlemFile, FajlEredmeny{0, "link"}));
+  EXPECT_EQ(kint.bytes(kKozlemFile), QByteArray(125, 'k'));
+  EXPECT_TRUE(prog.exists(helybenNaploNeve(kKozlemFile)));
 }
 
 }  // namespace
