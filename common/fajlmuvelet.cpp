@@ -335,6 +335,8 @@ FajlEredmeny fajlSzinkron(int fd, const QString& nev, const QString& ut) {
   return ::fsync(fd) == 0 ? FajlEredmeny{} : hibaErrno();
 }
 
+void kiirasInditasa(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 FajlEredmeny jogBeallitas(int fd, unsigned mod, const QString& nev, const QString& ut) {
   qint64 semmi = 0;
   if (const int h = horogNyitott(FajlHivas::Jogok, fd, nev, ut, semmi, -1)) return FajlEredmeny::hiba(h);

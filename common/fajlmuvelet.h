@@ -127,6 +127,12 @@ FajlEredmeny mindOlvasas(int fd, char* p, qint64 n, qint64 at, qint64& olvasott,
 FajlEredmeny mindIras(int fd, const char* p, qint64 n, qint64 at = -1, const QString& nev = {},
                       const QString& ut = {});
 
+// Starts writing what the open file holds to the disk, without waiting for it (sync_file_range):
+// a hint that lets the disk work while the program goes on, so that the flush that follows waits
+// less. It promises nothing, so it is no flush (the test hook does not see it); a file system
+// that does not offer it ignores it.
+void kiirasInditasa(int fd);
+
 // Flushes a file's contents to the disk: an open one, or one by its path.
 FajlEredmeny fajlSzinkron(int fd, const QString& nev = {}, const QString& ut = {});
 FajlEredmeny fajlSzinkron(const QString& path);

@@ -157,7 +157,9 @@ void FizetoPar::masol(Fajl f, int32_t first, int32_t n, int cel, char* puffer, q
       // The output file's own position moves along, so later writes continue after it.
       const loff_t eleje = honnan;
       const ssize_t k = ::copy_file_range(rf->handle(), &honnan, cel, nullptr, size_t(std::min<qint64>(h, qint64(1) << 30)), 0);
-      // The digest of what the kernel copied, read from the page cache the copy just went through.
+      // The digest of what the kernel copied, read from the page cache the copy just went through
+      // while the disk starts writing the copy.
+      if (k > 0 && kivonat) kiirasInditasa(cel);
       if (k > 0 && kivonat)
         for (qint64 at = eleje; at < honnan;) {
           qint64 olvasott = 0;
