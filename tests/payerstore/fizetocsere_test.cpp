@@ -56,6 +56,14 @@ class CsereTest : public ::testing::Test {
     folder.put(kNevekTempFile, uj.nevek);
     folder.put(kKozl3sorTempFile, uj.kozl);
   }
+  // A claimed file x.csv in `figyelt`, the watched folder Set.dat names: its path.
+  QString atvett(const TempFolder& figyelt) const {
+    figyelt.put("x.csv" + kAtvetelUtotag, "x");
+    SetRekord set;
+    set.AutBeolvasMappa = figyelt.path();
+    folder.put(kSetFile, encodeRecord(set));
+    return QDir(figyelt.path()).filePath("x.csv" + kAtvetelUtotag);
+  }
   TempFolder folder;
   Par regi, uj;
 };
@@ -142,11 +150,7 @@ TEST_F(CsereTest, RecoveryRollsForwardAJournalledSwapAndBackAnythingElse) {
 // the next start: the claim counts as removed, and the pair is writable again.
 TEST_F(CsereTest, AClaimWhoseFolderIsGoneIsNoLongerPending) {
   TempFolder figyelt;
-  const QString forras = QDir(figyelt.path()).filePath("x.csv" + kAtvetelUtotag);
-  figyelt.put("x.csv" + kAtvetelUtotag, "x");
-  SetRekord set;
-  set.AutBeolvasMappa = figyelt.path();
-  folder.put(kSetFile, encodeRecord(set));
+  const QString forras = atvett(figyelt);
   ujFajlok();
   fizetoParCsere(folder.path(), kNevekTempFile, kKozl3sorTempFile,
                  [](CsereLepes l) { return l != CsereLepes::NaploTorles; }, forras);
@@ -162,11 +166,7 @@ TEST_F(CsereTest, AClaimWhoseFolderIsGoneIsNoLongerPending) {
 // next start removes the file), and the reason is given.
 TEST_F(CsereTest, AClaimThatCannotBeRemovedIsSaid) {
   TempFolder figyelt;
-  const QString forras = QDir(figyelt.path()).filePath("x.csv" + kAtvetelUtotag);
-  figyelt.put("x.csv" + kAtvetelUtotag, "x");
-  SetRekord set;
-  set.AutBeolvasMappa = figyelt.path();
-  folder.put(kSetFile, encodeRecord(set));
+  const QString forras = atvett(figyelt);
   ujFajlok();
   CsereEredmeny e;
   {
