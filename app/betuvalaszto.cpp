@@ -8,6 +8,42 @@
 #include "common/printer.h"
 #include "common/recordfile.h"
 
+namespace {
+
+// A save of the two font files that did not end as asked, said of the step that failed (a
+// file's, the journal's beside Betutip.dat, the folder's) and of what each file holds.
+QString mentesHiba(const MentesEredmeny& m, const QList<MentesAllapot>& tetelek) {
+  const QString naplo = helybenNaploNeve(kBetutipFile);
+  const QString ok = m.ok.isEmpty() ? QString() : QStringLiteral("\r\nA hiba oka: %1.").arg(m.ok);
+  const bool naploLepes = m.lepes == HelybenLepes::Naplo || m.lepes == HelybenLepes::Lezaras;
+  if (m.allapot == MentesAllapot::Valtozatlan)
+    return QStringLiteral("A betűtípusok nem menthetők (%1).")
+               .arg(m.lepes == HelybenLepes::Naplo     ? QStringLiteral("a %1 napló nem írható").arg(naplo)
+                    : m.lepes == HelybenLepes::Lezaras ? QStringLiteral("a %1 napló nem törölhető").arg(naplo)
+                                                       : QStringLiteral("a %1 nem írható").arg(m.fajl)) +
+           ok;
+  const QString hol = m.lepes == HelybenLepes::MappaSzinkron ? QStringLiteral("a mappájuk kiírásakor")
+                      : naploLepes ? QStringLiteral("a %1 napló törlésekor").arg(naplo)
+                                   : QStringLiteral("a %1 kiírásakor").arg(m.fajl);
+  if (m.allapot == MentesAllapot::Bizonytalan)
+    return QStringLiteral("A %1 és a %2 fájlba a betűtípusok beíródtak, de a lemez hibát jelzett %3, ezért nem "
+                          "biztos, hogy megmaradnak.")
+               .arg(kBetutipFile, kBetumeretFile, hol) +
+           ok;
+  // Part of the change stands; its journal stays and puts both files back.
+  QString s = QStringLiteral("A betűtípusok mentése félbemaradt: a lemez hibát jelzett %1.").arg(hol) + ok;
+  const QString fajlok[2] = {kBetutipFile, kBetumeretFile};
+  for (int i = 0; i < 2 && i < tetelek.size(); ++i)
+    s += tetelek[i] == MentesAllapot::Valtozatlan  ? QStringLiteral("\r\nA %1 a korábbi adatait tartalmazza.").arg(fajlok[i])
+         : tetelek[i] == MentesAllapot::Bizonytalan ? QStringLiteral("\r\nA %1 fájlba az új adatok beíródtak.").arg(fajlok[i])
+                                                     : QStringLiteral("\r\nA %1 fájl csak részben íródott át.").arg(fajlok[i]);
+  return s + QStringLiteral("\r\nA két fájl korábbi tartalmát a %1 napló legkésőbb a program következő indításakor "
+                            "visszaállítja.")
+                 .arg(naplo);
+}
+
+}  // namespace
+
 BetuValaszto::BetuValaszto(const Platform& platform, BetutipRekord& betutip, BetumeretRekord& betumeret,
                            QWidget* parent)
     : QWidget(parent), platform_(platform), betutip_(betutip), betumeret_(betumeret) {
@@ -127,14 +163,7 @@ void BetuValaszto::cmbBetutipusok_Click() {
     // Without the old bytes nothing could be put back: nothing is saved.
     if (m.olvasasi)
       return warn((meret ? meretFile : tipFile).olvasasHiba() + QStringLiteral("\r\nA betűtípusok nem lettek mentve."));
-    QString s = meret ? mentesUzenet(m, QStringLiteral("A betűtípusok nem menthetők (a Betumeret.dat nem írható)."),
-                                     QStringLiteral("a betűméretek"))
-                      : mentesUzenet(m, QStringLiteral("A betűtípusok nem menthetők (a Betutip.dat nem írható)."),
-                                     QStringLiteral("a betűtípusok nevei"));
-    // The sizes failed and the names could not be put back (the next start rolls both back).
-    if (meret && !tetelek.isEmpty() && tetelek[0] == MentesAllapot::Bizonytalan)
-      s += QStringLiteral("\r\nA Betutip.dat fájlba az új betűtípusnevek már beíródtak.");
-    warn(s);
+    warn(mentesHiba(m, tetelek));
     return;
   }
   betutip_ = names;

@@ -244,13 +244,18 @@ void frmLavindor::kepernyohozIgazit(const QRect& szabad) {
     lapMag = std::max(lapMag, lap->hasHeightForWidth() ? lap->heightForWidth(w) : lap->sizeHint().height());
   }
   const int tervMag = std::max(kAblakMagassag - fulKeret.height(), lapMag);
-  const int lapSzel = tervSzel + fulKeret.width();
+  // The page area is at least as wide as all eight tabs, so they show whole, with no arrows.
+  const int lapSzel = std::max(tervSzel + fulKeret.width(), SSTab1->tabBar()->sizeHint().width());
   const int fogo = osztott_->handleWidth();
   const int szel = std::min(std::max(1440, lapSzel + fogo + kListaSzelesseg), hely.width());
   // The list keeps at least what its buttons need; the page area takes the rest, up to the
   // widest page.
   const int ter = szel - fogo;
-  const int lapTer = std::clamp(ter - osztott_->widget(1)->minimumSizeHint().width(), 0, lapSzel);
+  const int listaMin = osztott_->widget(1)->minimumSizeHint().width();
+  const int lapTer = std::clamp(ter - listaMin, 0, lapSzel);
+  // Where the screen leaves room beside the list's least width, the page area never narrows
+  // below its eight tabs, also when the window is made smaller later.
+  SSTab1->setMinimumWidth(std::min(SSTab1->tabBar()->sizeHint().width(), std::max(0, hely.width() - fogo - listaMin)));
   const int sorok = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   const QSize meret(szel, std::min(tervMag + fulKeret.height() + sorok, hely.height()));
   // Never larger than the free area: what does not fit scrolls inside the page area.

@@ -141,12 +141,16 @@ QString frmLavindor::setMentes() {
   const int16_t alap = flagOf(nyomtato->opPrinter[1]->isChecked());
   // Read-modify-write: fields owned by other windows keep their bytes. A file that cannot be
   // written keeps what it held, and the user hears, file by file, what did not reach the disk.
-  const MentesEredmeny set = saveSetFields(platform_.folder, allapot_.Set, [&](SetRekord& s) {
-    for (const FormPage* p : oldalak_) p->save(s);
-    s.ListaSorren = sorrend;
-    s.OrientacioFekvo = fekvo;
-    s.AlapNyomtato = alap;
-  });
+  // Options left as they were write nothing.
+  const MentesEredmeny set = saveSetFields(
+      platform_.folder, allapot_.Set,
+      [&](SetRekord& s) {
+        for (const FormPage* p : oldalak_) p->save(s);
+        s.ListaSorren = sorrend;
+        s.OrientacioFekvo = fekvo;
+        s.AlapNyomtato = alap;
+      },
+      true);
   if (set) return {};
   return mentesUzenet(set, QStringLiteral("A Set.dat fájl nem írható: a beállítások változásai elvesznek."),
                       QStringLiteral("a beállítások"));

@@ -23,8 +23,9 @@ int16_t beallitasFul(int lap) { return ervenyes(lap) ? kBeallitasFul[size_t(lap)
 
 void frmLavindor::SSTab1_Click() {
   const int lap = SSTab1->currentIndex();
-  // 1. Only AktivLap changes in Set.dat; every other byte stays as the file held it.
-  saveSetFields(platform_.folder, allapot_.Set, [lap](SetRekord& s) { s.AktivLap = int16_t(lap); });
+  // 1. Only AktivLap changes in Set.dat; every other byte stays as the file held it. The page
+  // start-up shows again is not written again.
+  saveSetFields(platform_.folder, allapot_.Set, [lap](SetRekord& s) { s.AktivLap = int16_t(lap); }, true);
   if (!ervenyes(lap)) return;
 
   allapot_.BeallitasFul = beallitasFul(lap);

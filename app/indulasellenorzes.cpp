@@ -132,8 +132,9 @@ IrasiKorlatok irasiKorlatok(const Platform& p, const QStringList& gyariHibak, bo
     reszek << QStringLiteral("A program mappájában (%1) a fájlok nem módosíthatók helyben: %2.\r\n")
                       .arg(QDir::toNativeSeparators(p.folder), rendszerHiba(helyben)) +
                   felsorolas({QStringLiteral("az új és a módosított címzettek és az összegek mentése"),
-                              QStringLiteral("a beállítások mentése (a nyomtatványok, a betűtípusok, a címkék és a "
-                                             "boríték képe is)"),
+                              QStringLiteral("a beállítások mentése (a nyomtatványok, a betűtípusok és a boríték "
+                                             "képe is)"),
+                              QStringLiteral("a cimkelap beállításának és a kinyomtatott cimkék számának mentése"),
                               QStringLiteral("új jogcím- és közleményszövegek felvétele")});
   }
   if (!gyariHibak.isEmpty())

@@ -64,7 +64,8 @@ void NyomtatoValaszto::choose(int index) {
 }
 
 bool NyomtatoValaszto::save(const std::function<void(SetRekord&)>& change) {
-  const MentesEredmeny e = saveSetFields(platform_.folder, set_, change);
+  // Start-up and the exit choose the saved printer again: an unchanged record is not written.
+  const MentesEredmeny e = saveSetFields(platform_.folder, set_, change, true);
   if (e) return true;
   if (platform_.messages && !csendes)
     platform_.messages->info(mentesUzenet(e, QStringLiteral("A nyomtató beállítása nem menthető a Set.dat fájlba."),

@@ -367,6 +367,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QStringList& sajatok, 
   const Valasz<bool> van = vanNeven(naplo);
   if (!van) {
     k.olvasas = van.hiba();
+    k.naploKerdes = true;
     return k;
   }
   if (!*van) return k;
@@ -374,6 +375,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QStringList& sajatok, 
   const std::optional<QByteArray> b = naploBeolvasas(naplo, &e);
   if (!e) {
     k.olvasas = e;
+    k.naploKerdes = true;
     return k;
   }
   // Something else than a file at the name is no journal of ours.
@@ -389,7 +391,7 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QStringList& sajatok, 
       return k;
     }
     k.idegen = *idegen;
-    if (k.idegen.isEmpty()) k.fajlok = helybenVisszairas(folder, *j, true, &k.visszavonva, &k.idegen, &k.visszairt);
+    if (k.idegen.isEmpty()) k.fajlok = helybenVisszairas(folder, *j, true, &k.visszavonva, &k.idegen, &k.visszaallitott);
     if (!k.fajlok.isEmpty() || !k.idegen.isEmpty()) return k;
   } else if (naploKeretbol(*b, helybenFajtak())) {
     // Whole, but its body says nothing the program wrote: kept, and said.
@@ -493,9 +495,9 @@ QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen
     } else if (!k.idegen.isEmpty()) {
       // Its name stays taken: the file's next change in place cannot journal itself.
       uzenet << naploIdegenUzenet(n, k.idegen) + QStringLiteral(" Amíg a napló ott áll, a(z) %1 fájl nem módosítható.").arg(fajl);
-    } else {
-      // Every file put back is named.
-      for (const QString& f : k.visszairt) uzenet << helybenVisszavonvaUzenet(f);
+    } else if (k.visszavonva) {
+      // Every file put back is named (the label fonts' journal holds both font files).
+      for (const QString& f : k.visszaallitott) uzenet << helybenVisszavonvaUzenet(f);
     }
   }
   return uzenet.join(QStringLiteral("\r\n"));

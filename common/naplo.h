@@ -122,8 +122,9 @@ VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, 
 // the first of `sajatok` where the caller opened that file itself.
 struct HelybenKovetes {
   bool visszavonva = false;  // old bytes were put back
-  QStringList visszairt;     // the files whose old bytes were put back
-  FajlEredmeny olvasas;      // the journal could not be asked for or read
+  QStringList visszaallitott;  // then the files the journal holds records of, in its order
+  FajlEredmeny olvasas;      // the journal (or a file it names) could not be asked for or read
+  bool naploKerdes = false;  // it was the journal itself: whether one stands is not known
   VisszairasHibak fajlok;          // the files that could not be put back
   FajlEredmeny torles;       // the journal could not be removed (or its removal flushed)
   QString idegen;            // why the journal is not followed (it stays; nothing to undo)

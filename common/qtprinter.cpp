@@ -14,6 +14,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cups/cups.h>
 
 #include "common/felkesz.h"
 
@@ -63,6 +67,23 @@ QtPrinter::QtPrinter(const QString& programFolder) : folder_(programFolder) {
   systemDefault_ = names_.indexOf(QPrinterInfo::defaultPrinterName());
   names_ << kPdfName;
   initCurrent();
+  felkeszTakaritas();
+}
+
+void QtPrinter::felkeszTakaritas() const {
+  // Only names this printer gives its PDFs; a folder that cannot be read keeps what it holds
+  // until the next try.
+  static const QRegularExpression sajat(QStringLiteral("^nyomtatas-\\d{8}-\\d{6}-\\d+\\.pdf\\.felkesz$"));
+  const QString pdfDir = QDir(folder_).filePath(kPdfFolder);
+  const Valasz<QList<QByteArray>> nevek = mappaNevek(pdfDir);
+  if (!nevek) return;
+  for (const QByteArray& n : *nevek) {
+    const QString nev = QString::fromUtf8(n);
+    if (!sajat.match(nev).hasMatch()) continue;
+    const QString ut = QDir(pdfDir).filePath(nev);
+    const Valasz<FajlAdat> a = fajlAdat(ut, false);
+    if (a && a->regularis()) (void)torles(ut);
+  }
 }
 
 int QtPrinter::defaultIndex() const { return systemDefault_ >= 0 ? systemDefault_ : int(names_.size()) - 1; }
@@ -113,12 +134,13 @@ double QtPrinter::lineHeightMm(const QString& font, double size, bool bold) cons
 
 bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device, const LapBeallito& beallit) {
   if (doc.pages.empty()) return true;
-  auto lap = [&](const PrintedPage& page) {
+  auto lap = [&](const PrintedPage& page) -> std::optional<QPointF> {
     if (beallit) return beallit(page);
     device.setPageLayout(layoutOf(page));
-    return true;
+    return QPointF();
   };
-  if (!lap(doc.pages.front())) return false;
+  std::optional<QPointF> origo = lap(doc.pages.front());
+  if (!origo) return false;
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double pxPerMm = device.logicalDpiX() / kMmPerInch;
@@ -126,28 +148,67 @@ bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device, const
   bool first = true;
   for (const PrintedPage& page : doc.pages) {
     if (!first) {
-      if (!lap(page)) {
+      origo = lap(page);
+      if (!origo) {
         painter.end();
         return false;
       }
       device.newPage();
     }
     first = false;
+    const double ox = origo->x(), oy = origo->y();
     for (const PrintedPicture& pic : page.pictures)
-      painter.drawImage(QRectF(pic.x * pxPerMm, pic.y * pyPerMm, pic.width * pxPerMm, pic.height * pyPerMm), pic.image);
+      painter.drawImage(
+          QRectF((ox + pic.x) * pxPerMm, (oy + pic.y) * pyPerMm, pic.width * pxPerMm, pic.height * pyPerMm), pic.image);
     painter.setPen(Qt::black);
     for (const PrintedText& t : page.texts) {
       const QFont f = QtPrinter::qfont(t.font, t.size, t.bold);
       painter.setFont(f);
       // (x, y) is the top-left corner of the line box; text is drawn at its baseline.
       const QFontMetricsF fm(f, &device);
-      painter.drawText(QPointF(t.x * pxPerMm, t.y * pyPerMm + fm.ascent()), t.text);
+      painter.drawText(QPointF((ox + t.x) * pxPerMm, (oy + t.y) * pyPerMm + fm.ascent()), t.text);
     }
   }
   return painter.end();
 }
 
-bool nyomtatoLap(QPrinter& printer, const PrintedPage& page) {
+Fordulas fordulasLeirasbol(const QByteArray& ppd) {
+  static const QRegularExpression kulcsszo(QStringLiteral("^\\*LandscapeOrientation:\\s*(\\S+)"),
+                                           QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch m = kulcsszo.match(QString::fromLatin1(ppd));
+  return m.hasMatch() && m.captured(1) == QLatin1String("Minus90") ? Fordulas::Jobbra : Fordulas::Balra;
+}
+
+Fordulas nyomtatoFordulasa(const QString& name) {
+  // The driver's description as the scheduler serves it, read into memory.
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+  if (!http) return Fordulas::Balra;
+  QByteArray ppd;
+  const QByteArray hol = QByteArrayLiteral("/printers/") + QUrl::toPercentEncoding(name) + QByteArrayLiteral(".ppd");
+  httpClearFields(http);  // also the Host field the scheduler asks for
+  if (httpGet(http, hol.constData()) == 0) {
+    http_status_t allapot;
+    while ((allapot = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+    }
+    if (allapot == HTTP_STATUS_OK) {
+      char puffer[8192];
+      for (ssize_t n; (n = httpRead2(http, puffer, sizeof puffer)) > 0;) ppd.append(puffer, qsizetype(n));
+    } else {
+      httpFlush(http);
+    }
+  }
+  httpClose(http);
+  return fordulasLeirasbol(ppd);
+}
+
+QPointF nyomtathatoSarok(const QMarginsF& allo, bool fordul, Fordulas f) {
+  if (!fordul) return {allo.left(), allo.top()};
+  // Counter-clockwise the page's left edge lies along the paper's bottom and its top along
+  // the paper's left; clockwise along the paper's top and right.
+  return f == Fordulas::Balra ? QPointF(allo.bottom(), allo.left()) : QPointF(allo.top(), allo.right());
+}
+
+std::optional<QPointF> nyomtatoLap(QPrinter& printer, const PrintedPage& page, Fordulas f) {
   const QPageLayout kert = layoutOf(page);
   const QSizeF papir = kert.pageSize().size(QPageSize::Millimeter);
   const QPrinterInfo info(printer);
@@ -156,17 +217,28 @@ bool nyomtatoLap(QPrinter& printer, const PrintedPage& page) {
     const QSizeF m = s.size(QPageSize::Millimeter);
     van = van || (std::abs(m.width() - papir.width()) < 1 && std::abs(m.height() - papir.height()) < 1);
   }
-  if (!van) return false;
-  // The driver's unprintable margins of that paper, as the page is turned; rounded up to a
-  // hundredth of a millimetre, so that the conversions of the layout never bring them below.
+  if (!van) return std::nullopt;
+  // The driver's unprintable margins of that paper, rounded up to a hundredth of a millimetre,
+  // so that the conversions of the layout never bring them below: asked for upright, as the
+  // driver describes the paper, and then for the page as it stands, as Qt checks them.
+  auto fel = [](const QMarginsF& m) {
+    auto felfele = [](double v) { return std::ceil(v * 100 - 1e-6) / 100; };
+    return QMarginsF(felfele(m.left()), felfele(m.top()), felfele(m.right()), felfele(m.bottom()));
+  };
+  auto szelek = [&printer] {
+    QPageLayout l = printer.pageLayout();
+    l.setUnits(QPageLayout::Millimeter);
+    return l.minimumMargins();
+  };
   printer.setPageSize(kert.pageSize());
+  printer.setPageOrientation(QPageLayout::Portrait);
+  const QMarginsF allo = fel(szelek());
   printer.setPageOrientation(kert.orientation());
-  QPageLayout l = printer.pageLayout();
-  l.setUnits(QPageLayout::Millimeter);
-  const QMarginsF m = l.minimumMargins();
-  auto fel = [](double v) { return std::ceil(v * 100 - 1e-6) / 100; };
-  const QMarginsF szel(fel(m.left()), fel(m.top()), fel(m.right()), fel(m.bottom()));
-  return printer.setPageLayout(QPageLayout(kert.pageSize(), kert.orientation(), szel, QPageLayout::Millimeter));
+  if (!printer.setPageLayout(QPageLayout(kert.pageSize(), kert.orientation(), fel(szelek()), QPageLayout::Millimeter)))
+    return std::nullopt;
+  // The painter's origin is the paper's corner; the printable corner is added to every position.
+  printer.setFullPage(true);
+  return nyomtathatoSarok(allo, kert.orientation() == QPageLayout::Landscape, f);
 }
 
 Valasz<QString> QtPrinter::nextPdfPath() const {
@@ -248,6 +320,7 @@ void QtPrinter::send(const PrintedDocument& doc, int index) {
     const QString pdfDir = QDir(folder_).filePath(kPdfFolder);
     const QString hely = QDir::toNativeSeparators(pdfDir);
     if (pdfMappa(pdfDir)) programMappaKiirva_ = false;  // its name in the program folder is new
+    felkeszTakaritas();
     const Valasz<QString> ut = nextPdfPath();
     if (!ut) throw nemNyomtatva(QStringLiteral("a(z) %1 mappa nem olvasható (%2)").arg(hely, ut.hiba().miert()));
     const QString path = *ut;
@@ -298,19 +371,18 @@ void QtPrinter::send(const PrintedDocument& doc, int index) {
   // A stopped queue (stopped by hand, or by CUPS after a failing job) would take the job and
   // hold it without a word; the print fails now instead, under the form's error class.
   if (info.state() == QPrinter::Error) throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató le van állítva").arg(name));
-  // The painter's origin is the corner of the printable area.
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setFullPage(false);
   printer.setDocName(QStringLiteral("Lavindor"));
+  const Fordulas fordulas = nyomtatoFordulasa(name);
   // Every page's paper is asked for before anything is drawn: a paper the driver does not take
   // fails the document instead of printing it on the driver's own paper.
   for (const PrintedPage& page : doc.pages)
-    if (!nyomtatoLap(printer, page)) {
+    if (!nyomtatoLap(printer, page, fordulas)) {
       const QSizeF papir = layoutOf(page).pageSize().size(QPageSize::Millimeter);
       throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató nem fogad %2 x %3 mm-es papírt")
                              .arg(name, QString::number(qRound(papir.width())), QString::number(qRound(papir.height()))));
     }
-  const LapBeallito beallit = [&printer](const PrintedPage& page) { return nyomtatoLap(printer, page); };
+  const LapBeallito beallit = [&printer, fordulas](const PrintedPage& page) { return nyomtatoLap(printer, page, fordulas); };
   if (!renderDocument(doc, printer, beallit) || printer.printerState() == QPrinter::Error)
     throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató nem fogadta a dokumentumot").arg(name));
 }

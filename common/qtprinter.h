@@ -5,8 +5,10 @@
 // Measures come from the font's metrics at 1200 dpi without hinting; a document is kept page
 // by page until its end and only then rendered, each page with its own size and orientation;
 // on a system printer positions are measured from the corner of the area its driver prints
-// on, on "PDF" from the paper's corner. The printer list and the default are read once, at
-// construction.
+// on, for the page as it stands (a landscape page on upright paper turns that area with it, as
+// the driver turns the page), on "PDF" from the paper's corner. The printer list and the
+// default are read once, at construction.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,10 @@
 #include "common/printer.h"
 
 #include <functional>
+#include <optional>
+
+#include <QMarginsF>
+#include <QPointF>
 
 class QFont;
 class QPagedPaintDevice;
@@ -49,6 +55,9 @@ class QtPrinter : public Printer {
   void send(const PrintedDocument& doc, int index) override;
 
  private:
+  // Removes the unfinished PDFs a run killed while it wrote them left in the PDF folder (at
+  // the start and before each PDF print).
+  void felkeszTakaritas() const;
   // A free name for the next PDF file; a failed question is its error.
   Valasz<QString> nextPdfPath() const;
   QString folder_;
@@ -58,17 +67,32 @@ class QtPrinter : public Printer {
   bool programMappaKiirva_ = false;  // the program folder was flushed with the PDF folder's name
 };
 
-// Sets a page up on the device, whose painting origin is then where positions are measured
-// from; false when the device does not take the page.
-using LapBeallito = std::function<bool(const PrintedPage&)>;
+// Sets a page up on the device and says where positions are measured from on it: the corner
+// of the printable area, in millimetres from the paper's corner as the page stands; none when
+// the device does not take the page.
+using LapBeallito = std::function<std::optional<QPointF>(const PrintedPage&)>;
 
-// Draws the pages of `doc` on `device` (which has not begun painting yet); false when the
-// device cannot be started or does not take a page. Without `beallit` each page is the whole
-// paper with no margins and positions are measured from the paper's corner.
+// Draws the pages of `doc` on `device` (which has not begun painting yet, its painting origin
+// the paper's corner); false when the device cannot be started or does not take a page.
+// Without `beallit` each page is the whole paper with no margins and positions are measured
+// from the paper's corner.
 bool renderDocument(const PrintedDocument& doc, QPagedPaintDevice& device, const LapBeallito& beallit = {});
 
-// Sets `page` up on a system printer: the paper the page asks for, turned as the page is, with
-// the margins the driver cannot print on, so that positions are measured from the corner of
-// that printable area, as on the Windows printer (the printer must not be in full-page mode).
-// False when the driver does not offer that paper.
-bool nyomtatoLap(QPrinter& printer, const PrintedPage& page);
+// How a driver turns a landscape page onto upright paper: counter-clockwise, unless its
+// description says "*LandscapeOrientation: Minus90".
+enum class Fordulas { Balra, Jobbra };
+Fordulas fordulasLeirasbol(const QByteArray& ppd);
+// The turn of the system printer `name`, from its driver's description as its scheduler serves
+// it (counter-clockwise when it has none or the scheduler cannot be asked).
+Fordulas nyomtatoFordulasa(const QString& name);
+
+// The corner of the printable area of a page as it stands, from the margins (left, top, right,
+// bottom) the driver cannot print on of the upright paper: the same corner for an upright page,
+// for a page the driver turns the margins turned with it.
+QPointF nyomtathatoSarok(const QMarginsF& allo, bool fordul, Fordulas f);
+
+// Sets `page` up on a system printer in full-page mode: the paper the page asks for, turned as
+// the page is, and returns the corner of the printable area of the page as it stands (see
+// nyomtathatoSarok), from which positions are measured, as on the Windows printer. None when
+// the driver does not offer that paper.
+std::optional<QPointF> nyomtatoLap(QPrinter& printer, const PrintedPage& page, Fordulas f);

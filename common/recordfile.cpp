@@ -45,11 +45,18 @@ QString mentesUzenet(const MentesEredmeny& e, const QString& nemMentve, const QS
 RecordFile::RecordFile(const QString& folder, const QString& name, int recordLength)
     : path_(dataPath(folder, name)), name_(name), len_(recordLength) {
   // A change in place that a crash left half done is rolled back before anything reads the
-  // file; while it cannot be, the file is neither read nor written.
-  if (FajlEredmeny v; !helybenVisszavonas(folder, name, &v, nullptr, recordLength)) {
-    nyitas_ = v;
-    openErrno_ = v.errnum;
-    error_ = helybenNemVonhatoVisszaUzenet(name, v);
+  // file; while it cannot be, the file is neither read nor written. A journal that could not be
+  // asked about or read is said as such: nothing tells that a change was interrupted.
+  const QFileInfo fi(path_);
+  if (const HelybenKovetes k = helybenKovetes(helybenNaploUt(path_), helybenNaploFajljai(fi.absolutePath(), fi.fileName()),
+                                              false, nullptr, recordLength);
+      !k.ok()) {
+    nyitas_ = k.hiba();
+    openErrno_ = nyitas_.errnum;
+    error_ = !k.naploKerdes ? helybenNemVonhatoVisszaUzenet(name, nyitas_)
+                            : QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem "
+                                             "olvasható és nem módosítható.")
+                                  .arg(helybenNaploNeve(QFileInfo(path_).fileName()), nyitas_.miert(), name);
     return;
   }
   FajlEredmeny h;
@@ -206,6 +213,7 @@ MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAlla
   const HelybenIrasEredmeny h = helybenIras(helybenNaploUt(irasok[0].f.path_), celok);
   if (tetelek) *tetelek = h.tetelek;
   e.allapot = h.allapot;
+  e.lepes = h.lepes;
   if (h.allapot == MentesAllapot::Kesz) return e;
   // The file of the failed step; the journal's first steps are the first file's, its last ones
   // the last file's.

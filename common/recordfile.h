@@ -27,6 +27,9 @@ struct MentesEredmeny {
   QString ok;    // the reason in Hungarian; empty where none is known
   // Nothing was written because the file could not be read (Valtozatlan).
   bool olvasasi = false;
+  // The step that failed: a record's (its file is `fajl`), the journal's writing (Naplo) or
+  // removal (Lezaras), or the folder's flush (MappaSzinkron).
+  HelybenLepes lepes = HelybenLepes::Olvasas;
   operator bool() const { return allapot == MentesAllapot::Kesz; }
   // The file holds the new record (flushed or not): the in-memory copy follows it.
   bool ujLemezen() const { return allapot == MentesAllapot::Kesz || allapot == MentesAllapot::Bizonytalan; }
@@ -168,10 +171,22 @@ MentesEredmeny saveSettings(const QString& folder, const QString& name, const R&
 // Read-modify-write of a settings record: reads record 1 into `r`, lets `change` set the
 // caller's own fields, writes record 1 back. Fields owned by others keep their bytes. A file
 // that cannot be read is not written: `r` stays as it was, and the result says why.
+// `haValtozik`: a whole record that the change leaves byte for byte as the file holds it is not
+// written (no journal, no flush); the result is Kesz, the file holding what was asked. For the
+// saves that run whether or not anything changed (start-up choosing the saved printer again,
+// the exit's option states), so that they touch no file, also where none can be written.
 MentesEredmeny olvasasNelkul(const RecordFile& f, const QString& name);
 template <class R, class Change>
-MentesEredmeny modifySettings(const QString& folder, const QString& name, R& r, Change change) {
+MentesEredmeny modifySettings(const QString& folder, const QString& name, R& r, Change change,
+                              bool haValtozik = false) {
   RecordFile f(folder, name, R::Length);
+  if (const Valasz<int32_t> db = haValtozik ? f.count() : Valasz<int32_t>(0); db && *db >= 1)
+    if (const std::optional<QByteArray> tarolt = f.readBytes(1)) {
+      decodeRecord(*tarolt, r);
+      change(r);
+      const QByteArray uj = encodeRecord(r);
+      return uj == *tarolt ? MentesEredmeny{} : f.writeDurable(1, uj);
+    }
   // A file that cannot be written at all is said as such by the write below.
   if (f.isWritable() && !f.read(1, r)) return olvasasNelkul(f, name);
   change(r);

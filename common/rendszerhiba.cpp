@@ -63,12 +63,13 @@ constexpr Magyar kMagyar[] = {
     {EMEDIUMTYPE, "Nem megfelelő az adathordozó fajtája"},
     {ENOKEY, "A titkosított mappa kulcsa nem érhető el"},
     {ENOBUFS, "Nincs elég pufferterület"},
-    // What a disk unplugged or a share gone away (a FUSE mount whose daemon ended) answers.
+    // What a disk unplugged or a share gone away answers (a FUSE mount whose daemon ended:
+    // ENOTCONN, or ECONNABORTED for a call it cut short).
     {ENOTCONN, "A meghajtó vagy a hálózati mappa nem érhető el"},
     {ESHUTDOWN, "A meghajtó vagy a hálózati mappa nem érhető el"},
+    {ECONNABORTED, "A meghajtó vagy a hálózati mappa nem érhető el"},
     {ECONNREFUSED, "A távoli gép elutasította a kapcsolatot"},
     {ECONNRESET, "A távoli gép bontotta a kapcsolatot"},
-    {ECONNABORTED, "A kapcsolat megszakadt"},
     {EHOSTDOWN, "A távoli gép nem működik"},
     {EHOSTUNREACH, "A távoli gép nem érhető el"},
     {ENETDOWN, "A hálózat nem működik"},

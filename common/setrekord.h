@@ -114,4 +114,6 @@ bool setIrhato(const QString& folder);
 // Read-modify-write: reads record 1 into `set`, lets `change` set the caller's own fields, and
 // writes record 1 back and flushes it to the disk. Every other field keeps the bytes it had on
 // disk. The result says what the file holds afterwards (false unless the record reached the disk).
-MentesEredmeny saveSetFields(const QString& folder, SetRekord& set, const std::function<void(SetRekord&)>& change);
+// `haValtozik`: nothing is written where the record's bytes stay as they are (modifySettings).
+MentesEredmeny saveSetFields(const QString& folder, SetRekord& set, const std::function<void(SetRekord&)>& change,
+                             bool haValtozik = false);

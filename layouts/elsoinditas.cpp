@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/betutip.h"
+#include "common/cimkesetup.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "layouts/factory.h"
@@ -36,6 +37,16 @@ void cimkeBetuAlapertekek(const BoritekRekord& boritek, BetutipRekord& tip, Betu
   if (csalad.isEmpty()) csalad = QStringLiteral("Times New Roman CE");
   tip.nevek.fill(csalad);
   meret.meretek.fill(10);
+}
+
+void cimkeSetupAlapertekek(CimkeSetupRekord& r) {
+  r = CimkeSetupRekord{};
+  r.Left = r.Top = Fixed::fromDouble(5);
+  r.Oszlop = 2;
+  r.Sor = 6;
+  // The A4 sheet shared out, as the page's set-up writes it for 2 columns and 6 rows.
+  r.Szeles = Fixed::fromDouble(210.0 / 2);
+  r.Magas = Fixed::fromDouble(297.0 / 6);
 }
 
 namespace {
@@ -87,6 +98,8 @@ SetRekord gyariSet() {
   SetRekord set = fromFactory(setFactory());
   // Every item group of the slip is printed until the user switches one off.
   set.Nyomtatando.fill(-1);
+  // C6, the envelope size a start chooses for 0 and its exit then saves.
+  set.BoritekMeret = 1;
   return set;
 }
 
@@ -115,5 +128,8 @@ QStringList gyariFajlokLetrehozasa(const QString& folder) {
   cimkeBetuAlapertekek(boritek, tip, meret);
   make(kBetutipFile, createIfMissing(folder, kBetutipFile, tip));
   make(kBetumeretFile, createIfMissing(folder, kBetumeretFile, meret));
+  CimkeSetupRekord cimke;
+  cimkeSetupAlapertekek(cimke);
+  make(kCimkeSetupFile, createIfMissing(folder, kCimkeSetupFile, cimke));
   return failed;
 }

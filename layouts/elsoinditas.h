@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // Creates the missing (or empty) ones of Set.dat, SetTerti.dat, SetIrat2.dat, SetFveveny.dat,
-// SetRcsekk.dat, SetUlap.dat, boritek.dat, FjSet.dat, Betutip.dat and Betumeret.dat in
-// `folder`, each written whole. Returns the names of the files it could not write (empty when
+// SetRcsekk.dat, SetUlap.dat, boritek.dat, FjSet.dat, Betutip.dat, Betumeret.dat and
+// CimkeSetup.dat in `folder`, each written whole, so that a file system that opens no existing
+// file for writing (gvfs) still gets them whole. Returns the names of the files it could not write (empty when
 // all went well).
 QStringList gyariFajlokLetrehozasa(const QString& folder);
 
@@ -35,3 +36,8 @@ struct BetumeretRekord;
 // none) at 10 points, so the five lines (about 4 mm each) fit into the smallest label the
 // sheet set-up allows (297 mm / 10 rows = 29.7 mm high, 210 mm / 4 columns = 52.5 mm wide).
 void cimkeBetuAlapertekek(const BoritekRekord& boritek, BetutipRekord& tip, BetumeretRekord& meret);
+
+struct CimkeSetupRekord;
+// The label sheet of a new installation, as the label page shows and saves it: margins of 5 mm,
+// 2 columns and 6 rows of 105 x 49.5 mm labels, no label printed yet.
+void cimkeSetupAlapertekek(CimkeSetupRekord& r);

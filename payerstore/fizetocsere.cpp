@@ -669,9 +669,8 @@ CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, cons
 
 namespace {
 
-const QString kNemModosit = QStringLiteral("\r\nA program ebben a futásban nem módosítja a címzettek fájljait.");
 // What every writer of the pair keeps: it runs the recovery first, and changes nothing while a
-// journal stays.
+// journal stays or cannot be asked about; once the recovery gets through, the pair changes again.
 const QString kAmigNem = QStringLiteral("\r\nAmíg ez így marad, a program nem módosítja a címzettek fájljait.");
 
 // Roll forward: every rename whose new file is still there, in the original order, each
@@ -706,7 +705,7 @@ CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
                               "hibát jelzett a mappájuk kiírásakor (%3), ezért a változás a program következő "
                               "indításakor fejeződik be.")
                    .arg(kNevekFile, kKozl3sorFile, m.miert());
-  h.uzenet += kNemModosit;
+  h.uzenet += kAmigNem;
   return h;
 }
 
@@ -718,7 +717,7 @@ CsereHelyreallitas visszavonas(const QString& folder, const Naplo& n) {
     h.uzenet = QStringLiteral("A címzettek fájljainak (%1, %2) legutóbbi, félbeszakadt változása nem vonható vissza: "
                               "a korábbi fájlok nem nevezhetők vissza (%3).")
                    .arg(kNevekFile, kKozl3sorFile, *miert) +
-               kNemModosit;
+               kAmigNem;
     return h;
   }
   h.uzenet = QStringLiteral("A címzettek fájljainak (%1, %2) legutóbbi változása félbeszakadt, és nem fejezhető be, "
@@ -728,7 +727,7 @@ CsereHelyreallitas visszavonas(const QString& folder, const Naplo& n) {
 }
 
 // A journal that stays because what decides its course cannot be read now.
-CsereHelyreallitas fuggo(const QString& uzenet) { return {true, uzenet + kNemModosit, {}}; }
+CsereHelyreallitas fuggo(const QString& uzenet) { return {true, uzenet + kAmigNem, {}}; }
 
 CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   const QDir dir(folder);
@@ -739,10 +738,11 @@ CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   const std::optional<Naplo> vissza = naploOlvas(dir.filePath(kVisszaNaplo), &hiba[0], &ertelmetlen[0]);
   const std::optional<Naplo> elore =
       vissza ? std::nullopt : naploOlvas(dir.filePath(kCsereNaploFile), &hiba[1], &ertelmetlen[1]);
-  for (const FajlEredmeny& e : hiba)
-    if (!e && !vissza)
-      return fuggo(QStringLiteral("A címzettek fájljainak legutóbbi változásáról szóló napló nem olvasható: %1.")
-                       .arg(e.miert()));
+  // Whether a journal stands there is not known: it is said as a question that failed.
+  for (int i = 0; i < 2; ++i)
+    if (!hiba[i] && !vissza)
+      return fuggo(QStringLiteral("A(z) %1 napló nem vizsgálható: %2.")
+                       .arg(i == 0 ? kVisszaNaplo : kCsereNaploFile, hiba[i].miert()));
   // 2. No whole journal: the leftovers of a change that never started; the originals are
   // untouched. The journal itself goes last; leftovers that a failed flush lets come back go at
   // the next start.

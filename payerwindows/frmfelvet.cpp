@@ -173,8 +173,11 @@ void frmFelvet::ujFelvetel() {
 
 void frmFelvet::modositas() {
   nyit(false);
+  // A box filled from elsewhere shows the start of its text.
   auto copy = [](QLineEdit* to, const std::function<QString()>& from) {
-    if (from) to->setText(from());
+    if (!from) return;
+    to->setText(from());
+    to->setCursorPosition(0);
   };
   copy(txBefizetoNeve, ablak_.txNev);
   copy(txEtkezo, ablak_.txNev_2);
@@ -193,6 +196,9 @@ void frmFelvet::kitolt(const NevekRekord& n, const Kozl3sorRekord& k) {
   txBefizetoIrsz->setText(asStored(n.Irsz));
   txBefizAnonosito->setText(trimmed(n.BefizAzonosito));
   txtKozlem3sor->setText(trimmed(k.Kozlemeny));
+  for (QLineEdit* e : {txBefizetoNeve, txEtkezo, txBefizetoCim1, txBefizetoCim2, txBefizetoIrsz, txBefizAnonosito,
+                       txtKozlem3sor})
+    e->setCursorPosition(0);
 }
 
 void frmFelvet::chkKulfCim_Click() {

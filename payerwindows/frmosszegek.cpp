@@ -147,6 +147,19 @@ void frmOsszegek::Text1_Change() {
     cmdRogzit->setEnabled(true);
 }
 
+namespace {
+
+// A save cut off midway (a share or a stick lost): the record may be half written, but its
+// journal stays and puts the old amounts back before anything reads or writes the file again.
+QString felbemaradt(const MentesEredmeny& e) {
+  QString s = QStringLiteral("Az összeg mentése félbemaradt: a(z) %1 fájl írása megszakadt.").arg(e.fajl);
+  if (!e.ok.isEmpty()) s += QStringLiteral("\r\nA hiba oka: %1.").arg(e.ok);
+  return s + QStringLiteral("\r\nA címzett korábbi összegei a fájl következő megnyitásakor, legkésőbb a program "
+                            "következő indításakor visszaállnak; addig a program nem módosítja a címzettek fájljait.");
+}
+
+}  // namespace
+
 std::optional<NevekRekord> frmOsszegek::modosit(const std::function<bool(NevekRekord&)>& change) {
   const int32_t n = aktualis(true);
   if (n == 0 || !fizetoIrhato(platform_, allapot_)) return std::nullopt;
@@ -175,7 +188,10 @@ std::optional<NevekRekord> frmOsszegek::modosit(const std::function<bool(NevekRe
   if (e.ujLemezen()) allapot_.Nevek = r;
   if (!e)
     platform_.messages->info(
-        mentesUzenet(e, QStringLiteral("Az összeg nem menthető a(z) %1 fájlba.").arg(e.fajl), QStringLiteral("az összegek")),
+        e.allapot == MentesAllapot::Reszben
+            ? felbemaradt(e)
+            : mentesUzenet(e, QStringLiteral("Az összeg nem menthető a(z) %1 fájlba.").arg(e.fajl),
+                           QStringLiteral("az összegek")),
         QStringLiteral("Hiba"), MsgIcon::Critical);
   if (!e.ujLemezen()) return std::nullopt;
   return r;

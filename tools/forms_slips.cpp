@@ -81,24 +81,27 @@ QImage sargaCsekk() {
   return s.finish();
 }
 
+// The money order's boxes hold what its factory layout prints in either feed (standing a few
+// millimetres further right and lower): the amounts from 12 and 77 mm at 4 mm lying, from 22
+// and 87 mm at 7 mm standing, the third copy at 33 and 36 mm, the sender from 70 mm at 13 and
+// 15 mm, the recipient from 5 and 140 mm at 58 mm lying, 9 and 147 mm at 61 mm standing.
 QImage rozsaszinElol() {
   Sheet s(210, 105, QColor(0xFC, 0xE0, 0xEA), QColor(0xB0, 0x3A, 0x66));
   s.frame();
   s.line(66, 1, 66, 104, true);
   // Left part: the sender's receipt.
-  amountBox(s, 3, 4, 58);
+  amountBox(s, 3, 4, 58, 10);
   wordsLines(s, 2, 14, 62);
   s.centre(0, 33, 66, QStringLiteral("FELADÓVEVÉNY"), 8);
   s.circle(40, 47, 8, QStringLiteral("bélyegző"));
-  // The recipient where the factory layout prints it standing: from 9 and 147 mm, the name at
-  // 61 mm, the postcode at 77 mm (lying: from 5 and 140 mm, 3 mm higher).
   addressBlock(s, 2, 57.5, 62, 27.5, QStringLiteral("Címzett neve, címe:"), 64.4, 4, 4, 76.3);
   s.box(3, 89, 26, 8, QStringLiteral("Díj:"));
   // Right part: the order.
-  amountBox(s, 68, 4, 60);
-  s.box(68, 14, 70, 14, QStringLiteral("Feladó neve, címe:"));
-  s.text(68, 30, QStringLiteral("Összeg számmal:"), 5);
-  s.box(68, 33, 60, 7.5);
+  amountBox(s, 68, 4, 60, 8.5);
+  s.box(68, 12.5, 70, 15.5);
+  s.text(100, 24.8, QStringLiteral("Feladó neve, címe:"), 5);
+  s.text(68, 29.5, QStringLiteral("Összeg számmal:"), 5);
+  s.box(68, 32.5, 60, 9.5);
   wordsLines(s, 68, 45, 70);
   s.box(140, 3, 67, 26, QStringLiteral("Postai feljegyzések:"));
   s.centre(140, 35, 67, QStringLiteral("POSTAUTALVÁNY"), 12);
@@ -109,56 +112,68 @@ QImage rozsaszinElol() {
   return s.finish();
 }
 
+// The back: the notice lines from 71 mm at 3 mm lying, 79 and 5 mm standing; the sender from 78
+// and 86 mm at 59 and 61 mm, its postcode from 83 and 91 mm at 75 and 77 mm.
 QImage rozsaszinHatul() {
   Sheet s(210, 105, QColor(0xFC, 0xE0, 0xEA), QColor(0xB0, 0x3A, 0x66));
   s.frame();
-  s.centre(0, 1.5, 210, QStringLiteral("POSTAUTALVÁNY – HÁTOLDAL"), 8);
-  s.box(3, 5, 120, 26, QStringLiteral("Közlemény:"));
-  s.rules(5, 12, 116, 4, 4.5);
-  s.box(128, 5, 79, 26, QStringLiteral("Postai feljegyzések:"));
-  s.box(3, 36, 120, 22, QStringLiteral("Átvételi elismervény"));
-  s.text(5, 42, QStringLiteral("Az összeget átvettem:"), 5);
-  s.rules(5, 54, 55, 1, 0);
-  s.text(5, 54.5, QStringLiteral("kelt"), 4.5);
-  s.rules(65, 54, 55, 1, 0);
-  s.text(65, 54.5, QStringLiteral("a címzett aláírása"), 4.5);
-  cellBlock(s, 79, 62, 100, QStringLiteral("Feladó neve, címe:"), 81);
-  s.circle(30, 80, 12, QStringLiteral("bélyegző"));
+  s.centre(0, 84, 70, QStringLiteral("POSTAUTALVÁNY – HÁTOLDAL"), 8);
+  s.box(69, 2, 138, 23);
+  s.text(69, 25.3, QStringLiteral("Közlemény"), 5);
+  s.rules(71, 9, 134, 4, 4);
+  s.box(3, 2, 62, 22, QStringLiteral("Postai feljegyzések:"));
+  s.box(3, 30, 120, 22, QStringLiteral("Átvételi elismervény"));
+  s.text(5, 36, QStringLiteral("Az összeget átvettem:"), 5);
+  s.rules(5, 48, 55, 1, 0);
+  s.text(5, 48.5, QStringLiteral("kelt"), 4.5);
+  s.rules(65, 48, 55, 1, 0);
+  s.text(65, 48.5, QStringLiteral("a címzett aláírása"), 4.5);
+  cellBlock(s, 76.5, 58, 110, QStringLiteral("Feladó neve, címe:"), 76.6);
+  s.circle(30, 72, 10, QStringLiteral("bélyegző"));
   return s.finish();
 }
 
+// The cash-on-delivery form's boxes hold what its factory layout prints: lying on the form
+// itself, standing on a DL sheet where the form's corner lies at 39 and 3 mm (the items within
+// 2 mm of the lying ones): the amounts from 36 mm at 5 and 35 mm, the "R" and "ÉL" marks at 81
+// mm, the addressee from 31 mm at 14 mm, the words from 35 mm at 45 mm, the payee from 105 mm
+// at 61 mm.
 QImage utanvetelElol() {
   Sheet s(150, 105, QColor(0xE4, 0xF0, 0xFA), QColor(0x2F, 0x68, 0xA0));
   s.frame();
-  s.centre(0, 1.5, 150, QStringLiteral("UTÁNVÉTELI LAP"), 11);
-  amountBox(s, 4, 12, 55);
-  wordsLines(s, 65, 12, 80);
-  s.tick(4, 24, QStringLiteral("R"));
-  s.tick(20, 24, QStringLiteral("EL"));
-  s.box(4, 32, 68, 30, QStringLiteral("A küldemény címzettje:"));
-  s.rules(6, 40, 64, 4, 5);
-  s.box(77, 32, 69, 36, QStringLiteral("Az összeg jogosultja (név, cím vagy számlaszám):"));
-  s.rules(79, 40, 65, 4, 5);
-  s.text(79, 61, QStringLiteral("Irányítószám:"), 5);
-  s.cells(93, 60.3, 4);
-  s.box(4, 70, 68, 30, QStringLiteral("Postai feljegyzések:"));
-  s.circle(112, 86, 11, QStringLiteral("bélyegző"));
+  s.centre(100, 1.5, 50, QStringLiteral("UTÁNVÉTELI LAP"), 11);
+  amountBox(s, 34, 3.5, 52, 8.5);
+  s.box(80.5, 1.2, 6, 6.5);
+  s.box(80.5, 10.5, 6, 6.5);
+  s.text(5, 14, QStringLiteral("A küldemény"), 5);
+  s.text(5, 17, QStringLiteral("címzettje:"), 5);
+  s.box(29, 12.3, 78, 10.7);
+  amountBox(s, 34, 33, 52, 8.5);
+  s.text(34, 41.2, QStringLiteral("Összeg betűvel:"), 5);
+  s.rules(34, 48.2, 80, 2, 3.9);
+  s.box(103, 55, 45, 23, QStringLiteral("Az összeg jogosultja:"));
+  s.cells(104.5, 71.5, 4);
+  s.box(4, 58, 68, 30, QStringLiteral("Postai feljegyzések:"));
+  s.circle(125, 90, 9, QStringLiteral("bélyegző"));
   return s.finish();
 }
 
+// The back: the addressee from 106 mm at 62 mm lying, 105 and 61 mm standing.
 QImage utanvetelHatul() {
   Sheet s(150, 105, QColor(0xE4, 0xF0, 0xFA), QColor(0x2F, 0x68, 0xA0));
   s.frame();
   s.centre(0, 1.5, 150, QStringLiteral("UTÁNVÉTELI LAP – HÁTOLDAL"), 9);
-  cellBlock(s, 4, 10, 90, QStringLiteral("A küldemény címzettje:"), 30);
   s.box(98, 10, 48, 27, QStringLiteral("Postai feljegyzések:"));
-  s.box(4, 44, 142, 24, QStringLiteral("Átvételi igazolás"));
-  s.text(6, 50, QStringLiteral("Az utánvételi összeget befizettem, a küldeményt átvettem."), 5);
-  s.rules(6, 64, 60, 1, 0);
+  s.box(4, 40, 95, 28, QStringLiteral("Átvételi igazolás"));
+  s.text(6, 46, QStringLiteral("Az utánvételi összeget befizettem,"), 5);
+  s.text(6, 49, QStringLiteral("a küldeményt átvettem."), 5);
+  s.rules(6, 64, 40, 1, 0);
   s.text(6, 64.5, QStringLiteral("kelt"), 4.5);
-  s.rules(80, 64, 62, 1, 0);
-  s.text(80, 64.5, QStringLiteral("aláírás"), 4.5);
-  s.circle(122, 88, 11, QStringLiteral("bélyegző"));
+  s.rules(52, 64, 44, 1, 0);
+  s.text(52, 64.5, QStringLiteral("aláírás"), 4.5);
+  s.box(103, 56, 45, 23, QStringLiteral("A küldemény címzettje:"));
+  s.cells(104.5, 72.6, 4);
+  s.circle(60, 86, 10, QStringLiteral("bélyegző"));
   return s.finish();
 }
 

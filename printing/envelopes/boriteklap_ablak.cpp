@@ -94,10 +94,14 @@ QStringList BoritekLap::saveFiles() {
   const std::array<int, 4> fkf{chkFKFNev->value(), chkFKFCim1->value(), chkFKFCim2->value(), chkFKFIrsz->value()};
   const std::array<int, 5> fkc{chkFKCNev->value(), chkFKCCim1->value(), chkFKCCim2->value(), chkFKCIrsz->value(),
                                chkFKCNev2->value()};
-  const MentesEredmeny e = modifySettings(platform_.folder, kBoritekFile, boritek_, [&](BoritekRekord& r) {
-    for (size_t i = 0; i < fkf.size(); ++i) r.FKF[i] = flagOf(fkf[i] != 0);
-    for (size_t i = 0; i < fkc.size(); ++i) r.FKC[i] = flagOf(fkc[i] != 0);
-  });
+  // Switches left as they were write nothing.
+  const MentesEredmeny e = modifySettings(
+      platform_.folder, kBoritekFile, boritek_,
+      [&](BoritekRekord& r) {
+        for (size_t i = 0; i < fkf.size(); ++i) r.FKF[i] = flagOf(fkf[i] != 0);
+        for (size_t i = 0; i < fkc.size(); ++i) r.FKC[i] = flagOf(fkc[i] != 0);
+      },
+      true);
   if (e) return {};
   return {mentesUzenet(e, QStringLiteral("A %1 fájl nem írható: a boríték sorainak félkövér beállításai elvesznek.").arg(e.fajl),
                        QStringLiteral("a boríték sorainak félkövér beállításai"))};

@@ -84,13 +84,16 @@ void lapBeallitas(PrintJob& j) {
 }
 
 // The labels that reached the printer are added to the counter in the file; a file that does
-// not take it is reported (the labels are printed all the same).
+// not take it is reported (the labels are printed all the same), and `setup` keeps the count the
+// file holds.
 void szamlalo(Platform& pf, CimkeSetupRekord& setup, const PrintResult& r) {
   if (!r.printed || r.lapok == 0) return;
-  const MentesEredmeny e = modifySettings(pf.folder, kCimkeSetupFile, setup, [&r](CimkeSetupRekord& s) {
+  CimkeSetupRekord uj = setup;
+  const MentesEredmeny e = modifySettings(pf.folder, kCimkeSetupFile, uj, [&r](CimkeSetupRekord& s) {
     const int64_t n = int64_t(s.KinyomottCimkeNum) + r.lapok;
     s.KinyomottCimkeNum = int32_t(std::min<int64_t>(n, std::numeric_limits<int32_t>::max()));
   });
+  if (e.ujLemezen()) setup = uj;
   if (!e && pf.messages)
     pf.messages->info(
         mentesUzenet(e, QStringLiteral("A kinyomtatott cimkék számát nem sikerült menteni (%1).").arg(kCimkeSetupFile),

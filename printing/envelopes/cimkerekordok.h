@@ -6,32 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#include "common/cimkesetup.h"
 #include "common/fields.h"
 
-inline const QString kCimkeSetupFile = QStringLiteral("CimkeSetup.dat");
 inline const QString kKepmentFile = QStringLiteral("Kepment.dat");
-
-struct CimkeSetupRekord {
-  static constexpr int Length = 40;
-  Fixed Magas;   // label height, mm
-  Fixed Szeles;  // label width, mm
-  Fixed Top;     // top margin, mm
-  Fixed Left;    // left margin, mm
-  int16_t Oszlop = 0;  // labels per row
-  int16_t Sor = 0;     // rows per sheet
-  int32_t KinyomottCimkeNum = 0;  // printed-labels counter
-
-  template <class F>
-  void fields(F& f) {
-    f.fixed(Magas);
-    f.fixed(Szeles);
-    f.fixed(Top);
-    f.fixed(Left);
-    f.i16(Oszlop);
-    f.i16(Sor);
-    f.i32(KinyomottCimkeNum);
-  }
-};
 
 // The payer record number assigned to each label position (index 1..40; 0 = none, element 0
 // unused). Kept in memory only.

@@ -79,29 +79,14 @@ RcsekkLap::RcsekkLap(const Platform& platform, SetRcsekkRekord& rcsekk, QWidget*
   txtIrszHatul = mezo(QStringLiteral("txtIrszHatul"));
   for (int i = 0; i < 4; ++i) RcsekkKozlemenyHatul[size_t(i)] = mezo(QStringLiteral("RcsekkKozlemenyHatul_%1").arg(i));
 
-  // Front: the sender's receipt on the left (amount, words, the recipient as printed), the
-  // order on the right (amount, sender, amount in figures, words, the recipient's boxes).
-  Picture7->place(RtxOsszeg, {3.5, 4.5, 40, 6.5});
-  Picture7->place(RtxtSzoveg21, {2, 13.5, 62, 5});
-  Picture7->place(RtxtSzoveg11, {2, 20.5, 62, 5});
+  // The fixed-party options: the recipient's above its block on the receipt, the sender's
+  // beside the sender on the order. Every printed item stands where the feed prints it
+  // (elrendez); the back's boxes are hidden while the front shows.
   Picture7->place(opAllando[0], {46, 53, 18, 4.5});
-  Picture7->place(RlbOsszeg, {68.5, 4.5, 59, 6.5});
   Picture7->place(opAllando[1], {112, 14.3, 25, 4});
-  Picture7->place(RtxNev[0], {69, 18.5, 68, 4.5});
-  Picture7->place(RtxCim, {69, 23, 68, 4.5});
-  Picture7->place(lbOsszeg2, {68.5, 33.5, 59, 6.5});
-  Picture7->place(RtxtSzoveg12, {68, 44.5, 70, 5});
-  Picture7->place(RtxtSzoveg22, {68, 51.5, 70, 5});
-  // Back, hidden while the front shows: the notice lines and the sender's block.
-  for (int i = 0; i < 4; ++i) Picture7->place(RcsekkKozlemenyHatul[size_t(i)], {5, 7.5 + 4.5 * i, 116, 4.5});
-  Picture7->place(txtNevHatul, {81, 64.5, 96, 4.5});
-  Picture7->place(txtHelysHatul, {81, 69, 96, 4.5});
-  Picture7->place(txtCimHatul, {81, 73.5, 96, 4.5});
-  Picture7->place(txtIrszHatul, {93.5, 80.8, 17.5, 5.5});
   for (QLineEdit* e : {txtNevHatul, txtHelysHatul, txtCimHatul, txtIrszHatul}) e->hide();
   for (QLineEdit* e : RcsekkKozlemenyHatul) e->hide();
 
-  // The recipient's two copies where the feed prints them.
   elrendez();
 
   auto* l = new QVBoxLayout(this);
@@ -129,8 +114,7 @@ std::vector<QWidget*> RcsekkLap::hatlap() const {
 
 void RcsekkLap::elrendez() {
   const SetRcsekkRekord r = nyomatBeallitas<SetRcsekkRekord>(platform_.folder, kSetRcsekkFile, rcsekk_);
-  // The front recorded with stand-ins for the recipient's lines and the words, every print
-  // switch on.
+  // Both sides recorded with a stand-in for each box, every print switch on.
   RcsekkAdatok a;
   a.cmdOldalCsere = kRcsekkElolap;
   const std::array<QString, 4> jelek{QStringLiteral("#N"), QStringLiteral("#H"), QStringLiteral("#C"),
@@ -139,6 +123,17 @@ void RcsekkLap::elrendez() {
   a.RlbHelys = jelek[1];
   a.RlbCim = jelek[2];
   a.RlbIrsz = jelek[3];
+  const QString osszeg = QStringLiteral("#O"), feladoNev = QStringLiteral("#FN"), feladoCim = QStringLiteral("#FC");
+  a.RtxOsszeg = osszeg;
+  a.RtxNev = feladoNev;
+  a.RtxCim = feladoCim;
+  const std::array<QString, 4> hatul{QStringLiteral("#BN"), QStringLiteral("#BH"), QStringLiteral("#BC"),
+                                     QStringLiteral("#BI")};
+  a.txtNevHatul = hatul[0];
+  a.txtHelysHatul = hatul[1];
+  a.txtCimHatul = hatul[2];
+  a.txtIrszHatul = hatul[3];
+  for (size_t i = 0; i < a.RcsekkKozlemenyHatul.size(); ++i) a.RcsekkKozlemenyHatul[i] = QStringLiteral("#K%1").arg(i);
   std::array<int16_t, 8> mind{};
   mind.fill(1);
   const bool allo = tajolas_ == Tajolas::Allo;
@@ -146,7 +141,16 @@ void RcsekkLap::elrendez() {
   const PrintedPage nyomat = nyomatFelvetel([&](PrintJob& j) {
     j.fontNameSize(rcsekkSzamBetu(j, r), r.RcsekkBetuMeret1);
     placeRcsekkElolap(j, r, mind, a, szoveg1, szoveg2, allo);
+    placeRcsekkHatlap(j, r, a, allo);
   });
+  // The amount's three copies from the amount's first digit (the marks stand before it), in
+  // the figures' font; the typed box a little higher than its line, for its frame.
+  const std::array<QWidget*, 3> osszegek{RtxOsszeg, RlbOsszeg, lbOsszeg2};
+  for (int n = 0; n < 3; ++n)
+    if (const PrintedText* t = nyomatSzoveg(nyomat, osszeg, n)) {
+      nyomatHelyre(Picture7, osszegek[size_t(n)], *t, 36);
+      if (n == 0) Picture7->place(RtxOsszeg, {t->x, t->y, 36, 6}, t->size);
+    }
   // The words' two copies where they print, in the font and size they print in: the receipt's
   // on the left of the fold, the order's on its right.
   const std::array<std::pair<QLineEdit*, QLineEdit*>, 2> szavak{std::pair{RtxtSzoveg21, RtxtSzoveg11},
@@ -159,6 +163,9 @@ void RcsekkLap::elrendez() {
     Picture7->wholeLine(szavak[size_t(n)].first);
     Picture7->wholeLine(szavak[size_t(n)].second);
   }
+  // The sender on the order, each line from its first character.
+  for (auto [w, jel] : {std::pair<QWidget*, QString>{RtxNev[0], feladoNev}, std::pair<QWidget*, QString>{RtxCim, feladoCim}})
+    if (const PrintedText* t = nyomatSzoveg(nyomat, jel)) nyomatHelyre(Picture7, w, *t, 36);
   // The printed copy on the receipt and the boxes of the order's copy, from each line's first
   // character, one line of the font high.
   const std::array<QWidget*, 4> elso{RlbNev, RlbHelys, RlbCim, RlbIrsz};
@@ -167,6 +174,13 @@ void RcsekkLap::elrendez() {
     for (int n = 0; n < 2; ++n)
       if (const PrintedText* t = nyomatSzoveg(nyomat, jelek[i], n))
         nyomatHelyre(Picture7, (n == 0 ? elso : masodik)[i], *t, i == 3 ? 13.0 : n == 0 ? 54.0 : 58.0);
+  // The back: the sender's block and the notice lines.
+  const std::array<QWidget*, 4> hatulDobozok{txtNevHatul, txtHelysHatul, txtCimHatul, txtIrszHatul};
+  for (size_t i = 0; i < 4; ++i)
+    if (const PrintedText* t = nyomatSzoveg(nyomat, hatul[i])) nyomatHelyre(Picture7, hatulDobozok[i], *t, i == 3 ? 17.5 : 96.0);
+  for (size_t i = 0; i < RcsekkKozlemenyHatul.size(); ++i)
+    if (const PrintedText* t = nyomatSzoveg(nyomat, a.RcsekkKozlemenyHatul[i]))
+      nyomatHelyre(Picture7, RcsekkKozlemenyHatul[i], *t, 116);
 }
 
 bool RcsekkLap::showPicture(Tajolas t) {

@@ -75,9 +75,10 @@ class RcsekkLap : public QWidget, public FormPage {
   // The front's picture for the feed (RcsekkkepAllo.jpg, RcsekkkepFekvo.jpg shown upright) or
   // the back's (RCsekkHatul.jpg), by the side the turn button names.
   bool showPicture(Tajolas t) override;
-  // Lays the recipient's two copies out where the orientation last shown prints them (the
-  // receipt's printed labels and the order's boxes), with the layout of SetRcsekk.dat as it
-  // stands: each line from its first character, in the size it prints.
+  // Lays every printed item of both sides out where the orientation last shown prints it (the
+  // amounts from their first digit, the words, the sender, the recipient's printed labels and
+  // the order's boxes, the back's sender and notices), with the layout of SetRcsekk.dat as it
+  // stands: each line from its first character, in the font and size it prints.
   void elrendez();
 
   // Turns the page over: the back's boxes and the caption "Csekk Első oldal", or the front's

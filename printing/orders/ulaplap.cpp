@@ -10,6 +10,7 @@
 #include "common/printer.h"
 #include "common/qtprinter.h"
 #include "common/recordfile.h"
+#include "common/recordingprinter.h"
 #include "common/tricheckbox.h"
 #include "printing/common/nyomatkep.h"
 #include "printing/orders/rcsekkprint.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 UlapLap::UlapLap(const Platform& platform, SetRcsekkRekord& rcsekk, QWidget* parent)
     : QWidget(parent), platform_(platform), rcsekk_(rcsekk) {
@@ -66,29 +68,14 @@ UlapLap::UlapLap(const Platform& platform, SetRcsekkRekord& rcsekk, QWidget* par
   lbUCimHatul = cimke(QStringLiteral("lbUCimHatul"));
   lbUIrszamHatul = cimke(QStringLiteral("lbUIrszamHatul"));
 
-  // Front: amount and words at the top, the "R" and "ÉL" boxes with their marks (the check
-  // boxes just right of the form's captions), the parcel addressee on the left, the payee of
-  // the amount on the right.
-  Picture6->place(txUosszeg, {4.5, 12.5, 27, 6.5});
-  Picture6->place(lbUosszeg, {32, 12.5, 26.5, 6.5});
-  szavakBetuje();
-  Picture6->place(lbUtXR, {4, 24, 4, 4});
-  Picture6->place(chkUtanvetR, {11, 24, 8, 4});
-  Picture6->place(lbUtXEL, {20, 24, 4, 4});
-  Picture6->place(chkUtanvetEL, {29, 24, 10, 4});
-  Picture6->place(chkCimzettCsereUlap, {42, 26.5, 32, 4.5});
-  Picture6->place(txUNev, {6, 35.5, 64, 4.5});
-  Picture6->place(txUCim, {6, 40.5, 64, 4.5});
-  Picture6->place(lbUNev, {79, 35.5, 65, 4.5});
-  Picture6->place(lbUHelyseg, {79, 40.5, 65, 4.5});
-  Picture6->place(lbUCim, {79, 45.5, 65, 4.5});
-  Picture6->place(lbUIrszam, {93.5, 60.3, 17.5, 5.5});
-  for (QLabel* x : {lbUtXR, lbUtXEL}) x->setAlignment(Qt::AlignCenter);
-  // Back, hidden while the front shows: the parcel addressee's block.
-  Picture6->place(lbUNevHatul, {6, 12.5, 86, 4.5});
-  Picture6->place(lbUHelysegHatul, {6, 17, 86, 4.5});
-  Picture6->place(lbUCimHatul, {6, 21.5, 86, 4.5});
-  Picture6->place(lbUIrszamHatul, {18.5, 29.8, 17.5, 5.5});
+  for (QLabel* x : {lbUtXR, lbUtXEL}) {
+    x->setAlignment(Qt::AlignCenter);
+    x->setAttribute(Qt::WA_TransparentForMouseEvents);  // a mark's line reaches over other boxes
+  }
+  // The swap of addressee and payee, right of the amount's second copy.
+  Picture6->place(chkCimzettCsereUlap, {88, 35, 32, 4.5});
+  // Every printed item where the feed prints it; the back's hidden while the front shows.
+  elrendez();
   for (QLabel* l : {lbUtXR, lbUtXEL, lbUNevHatul, lbUHelysegHatul, lbUCimHatul, lbUIrszamHatul}) l->hide();
 
   auto* l = new QVBoxLayout(this);
@@ -140,20 +127,72 @@ void UlapLap::belep() {
   // afresh and says why it cannot.
   (void)loadSettings(platform_.folder, kSetRcsekkFile, rcsekk_);
   allandoKedvezmenyezett();
-  szavakBetuje();
+  elrendez();
 }
 
-void UlapLap::szavakBetuje() {
-  const SetRcsekkRekord r = nyomatBeallitas<SetRcsekkRekord>(platform_.folder, kSetRcsekkFile, rcsekk_);
-  const QString csalad = QtPrinter::family(rcsekkSzovegBetu(platform_.printer, r));
-  const double meret = r.RcsekkBetuMeret2 > 0 ? double(r.RcsekkBetuMeret2) : 0;
-  for (auto [l, hely] : {std::pair{lbosszegBetuvel1, QRectF(65, 11.5, 80, 5)},
-                         std::pair{lbosszegBetuvel2, QRectF(65, 18.5, 80, 5)}}) {
-    QFont f = l->font();
-    if (!csalad.isEmpty()) f.setFamily(csalad);
-    l->setFont(f);
-    Picture6->place(l, hely, meret);
-  }
+void UlapLap::elrendez() {
+  const SetRcsekkRekord rc = nyomatBeallitas<SetRcsekkRekord>(platform_.folder, kSetRcsekkFile, rcsekk_);
+  SetUlapRekord u{};
+  u = nyomatBeallitas<SetUlapRekord>(platform_.folder, kSetUlapFile, u);
+  const bool allo = tajolas_ == Tajolas::Allo;
+  const UlapEltolas& o = allo ? kUlapAllo : kUlapFekvo;
+  // The form's corner on the page the feed prints on.
+  const QPointF sarok = allo ? QPointF(kUlapAllo.osszegX - kUlapFekvo.osszegX, kUlapAllo.osszegY - kUlapFekvo.osszegY)
+                             : QPointF();
+  // Both sides recorded with a stand-in for each item, both marks on.
+  UlapAdatok a;
+  a.chkUtanvetR = a.chkUtanvetEL = 1;
+  a.txUNev = QStringLiteral("#UN");
+  a.txUCim = QStringLiteral("#UC");
+  a.lbosszegBetuvel1 = QStringLiteral("#S1");
+  a.lbosszegBetuvel2 = QStringLiteral("#S2");
+  a.lbUNev = QStringLiteral("#KN");
+  a.lbUHelyseg = QStringLiteral("#KH");
+  a.lbUCim = QStringLiteral("#KC");
+  a.lbUIrszam = QStringLiteral("#KI");
+  a.lbUNevHatul = QStringLiteral("#BN");
+  a.lbUHelysegHatul = QStringLiteral("#BH");
+  a.lbUCimHatul = QStringLiteral("#BC");
+  a.lbUIrszamHatul = QStringLiteral("#BI");
+  const QString osszeg = QStringLiteral("#O");
+  auto felvetel = [&](const QString& oldal) {
+    a.cmdUtanvetOdalCsere = oldal;
+    PrintedPage p = nyomatFelvetel([&](PrintJob& j) { placeUlap(j, a, {QStringLiteral("***"), osszeg, QStringLiteral("***")}, rc, u, o); });
+    for (PrintedText& t : p.texts) {
+      t.x -= sarok.x();
+      t.y -= sarok.y();
+    }
+    return p;
+  };
+  const PrintedPage elol = felvetel(kUlapElolap), hatul = felvetel(kUlapHatlap);
+  auto helyez = [this](const PrintedPage& p, QWidget* w, const QString& jel, int n, double szeles) {
+    const PrintedText* t = nyomatSzoveg(p, jel, n);
+    if (t) nyomatHelyre(Picture6, w, *t, szeles);
+    return t;
+  };
+  // The amount's two copies from their first digit; the typed box a little higher than its
+  // line, for its frame.
+  if (const PrintedText* t = helyez(elol, txUosszeg, osszeg, 0, 36)) Picture6->place(txUosszeg, {t->x, t->y, 36, 6}, t->size);
+  helyez(elol, lbUosszeg, osszeg, 1, 36);
+  // The marks in their size, each option's box right of its mark.
+  for (auto [x, doboz, n] : {std::tuple{lbUtXR, chkUtanvetR, 0}, std::tuple{lbUtXEL, chkUtanvetEL, 1}})
+    if (const PrintedText* t = helyez(elol, x, QStringLiteral("X"), n, 0)) {
+      const double magas = RecordingPrinter::kLineMmPerPoint * t->size;
+      Picture6->place(doboz, {t->x + magas * 0.8, t->y + magas / 2 - 2, 11, 4});
+    }
+  // The addressee's boxes end before the marks.
+  helyez(elol, txUNev, a.txUNev, 0, 46);
+  helyez(elol, txUCim, a.txUCim, 0, 46);
+  helyez(elol, lbosszegBetuvel1, a.lbosszegBetuvel1, 0, 0);
+  helyez(elol, lbosszegBetuvel2, a.lbosszegBetuvel2, 0, 0);
+  const std::array<std::pair<QLabel*, QString>, 4> kedvezmenyezett{
+      std::pair{lbUNev, a.lbUNev}, std::pair{lbUHelyseg, a.lbUHelyseg}, std::pair{lbUCim, a.lbUCim},
+      std::pair{lbUIrszam, a.lbUIrszam}};
+  for (const auto& [l, jel] : kedvezmenyezett) helyez(elol, l, jel, 0, 0);
+  const std::array<std::pair<QLabel*, QString>, 4> cimzett{
+      std::pair{lbUNevHatul, a.lbUNevHatul}, std::pair{lbUHelysegHatul, a.lbUHelysegHatul},
+      std::pair{lbUCimHatul, a.lbUCimHatul}, std::pair{lbUIrszamHatul, a.lbUIrszamHatul}};
+  for (const auto& [l, jel] : cimzett) helyez(hatul, l, jel, 0, 0);
 }
 
 void UlapLap::allandoKedvezmenyezett() {
@@ -173,6 +212,7 @@ void UlapLap::setPreview(const QImage& kep) { Picture6->setPreview(kep); }
 
 bool UlapLap::showPicture(Tajolas t) {
   tajolas_ = t;
+  elrendez();
   if (cmdUtanvetOdalCsere->text() != kUlapElolap)
     return Picture6->showFile(dataPath(platform_.folder, QStringLiteral("utanvetelihatulja.jpg")));
   return showFormPicture(*Picture6, platform_.folder, t, QStringLiteral("UtanveteliLapAllo.jpg"),

@@ -73,7 +73,8 @@ class UlapLap : public QWidget, public FormPage {
 
   void setPreview(const QImage& kep);
   // The front's picture for the feed (UtanveteliLapAllo.jpg, UtanveteliLapfekvo.jpg shown
-  // upright) or the back's (utanvetelihatulja.jpg), by the side the turn button names.
+  // upright) or the back's (utanvetelihatulja.jpg), by the side the turn button names, with the
+  // items where that feed prints them.
   bool showPicture(Tajolas t) override;
 
   // The program-wide records the amount box shares: the general settings (Beallitasok) and
@@ -112,7 +113,7 @@ class UlapLap : public QWidget, public FormPage {
   std::function<QString()> fizetoNev;
   void enter() override { belep(); }
   // The layout may have been changed in the settings dialog meanwhile.
-  void activate() override { szavakBetuje(); }
+  void activate() override { elrendez(); }
   void fill(const FizetoKitoltes& f) override;
   void fillAmounts(const std::array<int32_t, 12>& osszegek) override;
   std::optional<PagePrint> print(const PrintRequest& k) override;
@@ -121,9 +122,11 @@ class UlapLap : public QWidget, public FormPage {
   // The payee labels from the layout: the fixed party's address, or the bank data when the
   // layout says the payee is given by them.
   void allandoKedvezmenyezett();
-  // The words' two lines in the family and size the form prints them in (the layout's text
-  // font as the printer takes it), on the form's words field.
-  void szavakBetuje();
+  // Lays every printed item of both sides out where the orientation last shown prints it, with
+  // the layouts as they stand, from each text's first character (the amounts' first digit) in
+  // the font and size it prints: the lying feed prints on the form itself, the standing one on
+  // a DL sheet whose corner the form's lies at kUlapAllo less kUlapFekvo of the amount.
+  void elrendez();
   const Platform& platform_;
   SetRcsekkRekord& rcsekk_;
   Tajolas tajolas_ = Tajolas::Allo;

@@ -5,16 +5,22 @@
 // receipt pages, with the factory layout, each text stands in a box of the drawn form, over no
 // line of it, and no two texts overlap.
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+
+#include <algorithm>
 
 #include "ablakfixture.h"
 #include "common/mmkep.h"
 #include "payerstore/fizetok.h"
 #include "common/tricheckbox.h"
 #include "printing/envelopes/cimkelap.h"
+#include "printing/orders/rcsekklap.h"
+#include "printing/orders/ulaplap.h"
 #include "printing/receipts/iratlap.h"
 #include "printing/receipts/tertilap.h"
 
@@ -28,10 +34,29 @@ std::vector<std::pair<const QWidget*, QString>> kepenLevok(const QWidget* lap) {
     for (const QWidget* p = c->parentWidget(); p && p != lap; p = p->parentWidget())
       kepen = kepen || dynamic_cast<const MmKep*>(p);
     if (!kepen || !c->isVisibleTo(lap) || c->size().isEmpty()) continue;
-    if (auto* e = qobject_cast<const QLineEdit*>(c)) r.emplace_back(c, e->text().simplified());
+    if (auto* e = qobject_cast<const QLineEdit*>(c)) {
+      if (!qobject_cast<const QComboBox*>(c->parentWidget())) r.emplace_back(c, e->text().simplified());
+    }
     if (auto* l = qobject_cast<const QLabel*>(c)) r.emplace_back(c, l->text().simplified());
+    if (auto* b = qobject_cast<const QComboBox*>(c)) r.emplace_back(c, b->currentText().simplified());
   }
   return r;
+}
+
+// A text as the picture and the print are compared: without the "*" marks around amounts and
+// words, blanks simplified, in capitals (the slip prints the settlement so).
+QString jeltelen(QString t) {
+  t.remove(QLatin1Char('*'));
+  return t.simplified().toUpper();
+}
+
+// Where a box over a form picture stands, in millimetres of the form.
+QPointF mmHely(const QWidget* c) {
+  const MmKep* k = nullptr;
+  for (const QWidget* p = c->parentWidget(); p && !k; p = p->parentWidget()) k = dynamic_cast<const MmKep*>(p);
+  if (!k) return {};
+  const QPoint g = c->mapTo(k, QPoint(0, 0)) - k->pictureRect().topLeft();
+  return {g.x() / k->pxPerMm(), g.y() / k->pxPerMm()};
 }
 
 // The blank form's picture, `s` pixels a millimetre: ink at (x, y) mm, within a quarter mm.
@@ -90,21 +115,34 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   w->tertiLap->txtTertiPosta->setText(QStringLiteral("Szeged 1"));
   w->tertiLap->txtTertiDatum->setText(QStringLiteral("2026. 12. 09."));
   w->iratLap->txtIratFelvPosta->setText(QStringLiteral("Szeged 1"));
+  w->rcsekkLap->RcsekkKozlemenyHatul[0]->setText(QStringLiteral("Tagdíj 2026"));
   // A text holds the payer's data (the slip prints the settlement in capitals).
   auto fizetoe = [](const QString& t) {
     for (const char* d : {"Kovács", "Hódmezővásárhely", "Kossuth", "6800", "A-1024", "Szeged 1", "2026. 12. 09."})
       if (t.contains(QString::fromUtf8(d), Qt::CaseInsensitive)) return true;
     return false;
   };
-  for (int lap = 0; lap < 9; ++lap) {
-    SCOPED_TRACE(lap);
-    // The return-receipt card again, lying (turned back upright, with its boxes; the official
-    // receipt shows its lying picture without them).
-    if (lap == 8) w->OpOrientacioFekvo->click();
-    const int oldal8 = lap < 8 ? lap : 1;
+  // Every page standing; then lying the return-receipt card (turned back upright, with its
+  // boxes; the official receipt shows its lying picture without them) and the two sided forms,
+  // front and back, and their backs standing.
+  const struct {
+    int oldal;
+    bool fekvo, hatul;
+  } esetek[] = {{0, false, false}, {1, false, false}, {2, false, false}, {3, false, false}, {4, false, false},
+                {5, false, false}, {6, false, false}, {7, false, false}, {1, true, false},  {6, true, false},
+                {7, true, false},  {6, true, true},   {7, true, true},   {6, false, true},  {7, false, true}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(testing::Message() << e.oldal << (e.fekvo ? " lying" : " standing") << (e.hatul ? " back" : ""));
+    (e.fekvo ? w->OpOrientacioFekvo : w->OpOrientacioAllo)->click();
+    const int oldal8 = e.oldal;
     w->SSTab1->setCurrentIndex(oldal8);
+    // On the money order's back the payer is the sender: the recipient is the fixed party.
+    if (oldal8 == 6 && e.hatul) w->rcsekkLap->allandoValaszt(0);
     w->ListView1_ItemClick(0);
     if (oldal8 == 4) w->cimkeLap->chkCimke1[1]->setValue(1);
+    QPushButton* fordito = oldal8 == 6 ? w->rcsekkLap->cmdOldalCsere : oldal8 == 7 ? w->ulapLap->cmdUtanvetOdalCsere : nullptr;
+    const QString elol = oldal8 == 6 ? kRcsekkElolap : kUlapElolap;
+    if (fordito && (fordito->text() == elol) == e.hatul) fordito->click();
     QApplication::processEvents();
     const QWidget* oldal = w->lapok[size_t(oldal8)];
     QStringList kepen;
@@ -159,6 +197,41 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     }
     for (const QString& t : kepen) EXPECT_TRUE(nyomat.contains(t)) << "on the picture, not printed: " << t.toStdString();
     for (const QString& t : nyomat) EXPECT_TRUE(kepen.contains(t)) << "printed, not on the picture: " << t.toStdString();
+    // Every text the print puts on the page, amounts and fixed texts included, stands on the
+    // picture; on the two sided forms where the print puts it: one shift (the form's corner on
+    // the page) for them all, within a millimetre.
+    std::vector<std::pair<QString, QPointF>> nyomott;
+    for (const PrintedText& t : nyomtato.documents().back().texts())
+      if (!jeltelen(t.text).isEmpty()) nyomott.emplace_back(jeltelen(t.text), QPointF(t.x, t.y));
+    std::vector<std::pair<QString, QPointF>> kepiek;
+    for (const auto& [c, szoveg] : kepenLevok(oldal))
+      if (!jeltelen(szoveg).isEmpty()) kepiek.emplace_back(jeltelen(szoveg), mmHely(c));
+    auto helyen = [&](const std::pair<QString, QPointF>& t, QPointF eltolas) {
+      for (const auto& [k, hely] : kepiek)
+        if (k == t.first && std::abs(hely.x() - t.second.x() - eltolas.x()) <= 1 &&
+            std::abs(hely.y() - t.second.y() - eltolas.y()) <= 1)
+          return true;
+      return false;
+    };
+    // The shift most texts agree on.
+    QPointF eltolas;
+    size_t legtobb = 0;
+    for (const auto& t : nyomott)
+      for (const auto& [k, hely] : kepiek) {
+        if (k != t.first) continue;
+        const QPointF jelolt = hely - t.second;
+        const size_t db = size_t(std::count_if(nyomott.begin(), nyomott.end(), [&](const auto& u) { return helyen(u, jelolt); }));
+        if (db > legtobb) legtobb = db, eltolas = jelolt;
+      }
+    for (const auto& t : nyomott) {
+      EXPECT_TRUE(std::any_of(kepiek.begin(), kepiek.end(), [&](const auto& k) { return k.first == t.first; }))
+          << "printed, not on the picture: " << t.first.toStdString();
+      // The money order and the cash-on-delivery form from each text's first character.
+      if (oldal8 >= 6)
+        EXPECT_TRUE(helyen(t, eltolas)) << "printed at " << t.second.x() << ", " << t.second.y()
+                                        << ", not there on the picture (shifted " << eltolas.x() << ", "
+                                        << eltolas.y() << "): " << t.first.toStdString();
+    }
   }
 }
 

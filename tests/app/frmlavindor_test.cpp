@@ -9,7 +9,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <QFile>
+
+#include <map>
+
 #include "ablakfixture.h"
+#include "common/fajlmuvelet.h"
 #include "app/nyomtatovalaszto.h"
 #include "common/tricheckbox.h"
 #include "layouts/factory.h"
@@ -159,6 +164,44 @@ TEST_F(FoAblakTest, UnloadSavesExactlyTheOptionStates) {
   folder.put(kSetFile, elotte);
   w->close();
   EXPECT_EQ(folder.bytes(kSetFile), elotte);
+}
+
+// Start-up chooses the saved printer and page again and the exit saves the option states: a
+// file is written only where its bytes change (each change one write of its record). Each case
+// starts after one start and exit, which wrote what a first start writes.
+TEST_F(FoAblakTest, StartAndExitWriteOnlyTheBytesThatChange) {
+  struct Eset {
+    const char* nev;
+    std::function<void()> elokeszit;
+    std::function<void(frmLavindor&)> valtoztat;
+    int set, boritek;  // writes of each record
+  };
+  const std::vector<Eset> esetek = {
+      {"saved options, nothing changed", [this] { setFajl(); }, [](frmLavindor&) {}, 0, 0},
+      {"a new installation", [] {}, [](frmLavindor&) {}, 0, 0},
+      {"the list order changed", [this] { setFajl(); }, [](frmLavindor& w) { w.lista->chkListaSorren->click(); }, 1, 0},
+      {"a bold switch changed", [this] { setFajl(); },
+       [](frmLavindor& w) { w.boritekLap->chkFKFNev->setValue(1); }, 0, 1},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const QString& n : folder.entries()) QFile::remove(folder.file(n));
+    e.elokeszit();
+    indit()->close();
+    std::map<QString, int> irasok;
+    {
+      const FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+        if (c == FajlHivas::Iras || c == FajlHivas::Atnevezes) ++irasok[f];
+        return 0;
+      });
+      auto w = indit();
+      e.valtoztat(*w);
+      w->close();
+    }
+    EXPECT_EQ(irasok[kSetFile], e.set);
+    EXPECT_EQ(irasok[kBoritekFile], e.boritek);
+    EXPECT_TRUE(uzenetek.shown.empty());
+  }
 }
 
 TEST_F(FoAblakTest, ReceiptTextsAreSavedOnlyWhenTheSettingsSaySo) {

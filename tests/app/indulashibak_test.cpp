@@ -160,9 +160,8 @@ TEST_F(IndulasTest, TheExitSaveSaysForEachFileWhatDidNotReachTheDisk) {
   w->OpOrientacioFekvo->setChecked(true);
   w->boritekLap->chkFKFNev->setValue(1);
   {
-    // The exit saves the printer's index first, then the options.
-    FajlHibak hibak({{FajlHivas::Szinkron, 0, -1, kSetFile},
-                     {FajlHivas::Szinkron, EIO, -1, kSetFile},
+    // The printer's index, chosen again, is as saved and not written; the options are.
+    FajlHibak hibak({{FajlHivas::Szinkron, EIO, -1, kSetFile},
                      {FajlHivas::Iras, ENOSPC, -1, kBoritekFile}});
     w->close();
     EXPECT_EQ(hibak.hatra(), 0u);

@@ -261,6 +261,80 @@ TEST_F(IoHibaTest, LabelFontsSave) {
   sopor(m);
 }
 
+// A failed step of the fonts' save is said of what failed (a file, the journal, the folder) and
+// of what each file holds, as the disk shows it; the start after it names every file it puts back.
+TEST_F(IoHibaTest, LabelFontsSaveSaysWhatFailed) {
+  const QByteArray tip0(150, 'a'), meret0("\x0a\x00\x0a\x00\x0a\x00\x0a\x00\x0a\x00", 10);
+  const QString naplo = QStringLiteral("Betutip.dat-regi.naplo");
+  struct Eset {
+    const char* nev;
+    std::function<int(FajlHivas, const QString&, int&)> hiba;  // the hook; the int counts its calls
+    bool ujak;    // both files hold the new fonts after the save
+    bool marad;   // the journal stays for the next start
+    const char* uzenet;
+  };
+  const std::vector<Eset> esetek = {
+      {"the journal cannot be written",
+       [&](FajlHivas h, const QString& f, int&) { return h == FajlHivas::Iras && f == naplo ? ENOSPC : 0; }, false,
+       false,
+       "A betűtípusok nem menthetők (a Betutip.dat-regi.naplo napló nem írható).\r\nA hiba oka: Nincs több szabad hely "
+       "az eszközön."},
+      {"the journal cannot be removed",
+       [&](FajlHivas h, const QString& f, int& n) { return h == FajlHivas::Torles && f == naplo && n++ == 0 ? EIO : 0; },
+       false, false,
+       "A betűtípusok nem menthetők (a Betutip.dat-regi.naplo napló nem törölhető).\r\nA hiba oka: "
+       "Bemeneti/kimeneti hiba."},
+      {"the folder cannot be flushed at the end",
+       [&](FajlHivas h, const QString& f, int& n) {
+         n += h == FajlHivas::Torles && f == naplo;  // the flush after the journal's removal fails
+         return h == FajlHivas::MappaSzinkron && n == 1 ? EIO : 0;
+       },
+       true,
+       false,
+       "A Betutip.dat és a Betumeret.dat fájlba a betűtípusok beíródtak, de a lemez hibát jelzett a mappájuk "
+       "kiírásakor, ezért nem biztos, hogy megmaradnak.\r\nA hiba oka: Bemeneti/kimeneti hiba."},
+      {"the sizes fail and the names cannot be put back",
+       [&](FajlHivas h, const QString& f, int& n) {
+         return h == FajlHivas::Iras && (f == kBetumeretFile || (f == kBetutipFile && n++ > 0)) ? EIO : 0;
+       },
+       false, true,
+       "A betűtípusok mentése félbemaradt: a lemez hibát jelzett a Betumeret.dat kiírásakor.\r\nA hiba oka: "
+       "Bemeneti/kimeneti hiba.\r\nA Betutip.dat fájlba az új adatok beíródtak.\r\nA Betumeret.dat a korábbi "
+       "adatait tartalmazza.\r\nA két fájl korábbi tartalmát a Betutip.dat-regi.naplo napló legkésőbb a program "
+       "következő indításakor visszaállítja."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const QString& n : folder.entries()) QFile::remove(folder.file(n));
+    folder.put(kBetutipFile, tip0);
+    folder.put(kBetumeretFile, meret0);
+    BetutipRekord tip;
+    BetumeretRekord meret;
+    BetuValaszto b(platform, tip, meret);
+    (void)b.load();
+    for (int i = 0; i < 5; ++i) {
+      b.ComboBetuTipus1[i]->setEditText(QStringLiteral("Betű %1").arg(i));
+      b.ComboBetuSize[i]->setEditText(QString::number(12 + i));
+    }
+    msg.shown.clear();
+    {
+      int n = 0;
+      FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) { return e.hiba(c, f, n); });
+      b.cmbBetutipusok_Click();
+    }
+    EXPECT_EQ(szovegek(msg), QString::fromUtf8(e.uzenet));
+    EXPECT_EQ(folder.bytes(kBetumeretFile) != meret0, e.ujak);
+    EXPECT_EQ(folder.exists(naplo), e.marad);
+    if (!e.marad) continue;
+    const QString u = adatfajlokHelyreallitasa(folder.path());
+    EXPECT_TRUE(u.contains(helybenVisszavonvaUzenet(kBetutipFile) + QStringLiteral("\r\n") +
+                           helybenVisszavonvaUzenet(kBetumeretFile)))
+        << u.toStdString();
+    EXPECT_EQ(folder.bytes(kBetutipFile), tip0);
+    EXPECT_EQ(folder.bytes(kBetumeretFile), meret0);
+  }
+}
+
 // The label counter and the envelope picture's place ("Kép mentése"): record 1 in place.
 TEST_F(IoHibaTest, LabelCounterAndPictureSave) {
   CimkeSetupRekord cimke;

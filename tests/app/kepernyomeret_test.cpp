@@ -1,5 +1,6 @@
 // The main window on common screens: its frame stays inside the screen's free area; from the
-// window's design size (1440 x 734) up every page shows whole, with no scroll bar; on smaller
+// window's design size (1440 x 734) up every page shows whole, with no scroll bar, and every
+// tab whole with no arrows; on smaller
 // screens the boxes beside the form pictures narrow down to what their usual values need, the
 // page area scrolls and the tab bar shows its arrows, so every page and the print controls
 // stay reachable. Writes <build>/screenshots/ablak-<width>x<height>-lap<n>.png: every page at
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "ablakfixture.h"
 #include "common/mmkep.h"
@@ -100,6 +102,10 @@ TEST_P(KepernyoMeret, TheFrameStaysInsideTheFreeAreaAndEveryPageIsReachable) {
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_TRUE(fulLathato(fulek, lap)) << lap;
+    // From the design size up every tab is whole in sight, with no arrows.
+    for (int ful = 0; k.vanHely && ful < 8; ++ful) EXPECT_TRUE(fulLathato(fulek, ful)) << lap << " " << ful;
+    for (const QToolButton* nyil : fulek->findChildren<QToolButton*>())
+      EXPECT_FALSE(k.vanHely && nyil->isVisible()) << lap << " " << fulek->width() << " < " << fulek->sizeHint().width();
     auto* gorgo = qobject_cast<QScrollArea*>(w->SSTab1->currentWidget());
     ASSERT_TRUE(gorgo);
     const QWidget* oldal = gorgo->widget();

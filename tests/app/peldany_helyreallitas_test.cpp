@@ -3,6 +3,9 @@
 // temporary file left, layout files of 0 bytes given their factory values, a conversion's new
 // file removed. And ending on a signal while a message box is open.
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QDialog>
 #include <QEventLoop>
@@ -19,6 +22,9 @@
 #include <unistd.h>
 
 #include "ablakfixture.h"
+#include "common/cimkesetup.h"
+#include "layouts/elsoinditas.h"
+#include "printing/envelopes/cimkelap.h"
 #include "app/leallitas.h"
 #include "app/peldanyzar.h"
 #include "exchange/helyreallitas.h"
@@ -29,6 +35,7 @@
 #include "payerstore/parok.h"
 #include "payerwindows/fizetoirhato.h"
 #include "payerwindows/fizetolista.h"
+#include "payerwindows/listanezet.h"
 #include "support/fajlhibak.h"
 #include "support/gyerek.h"
 #include "tests/helpers/gyerekhorog.h"
@@ -342,7 +349,11 @@ TEST_F(IndulasHelyreallitas, ANewPayerFileWithoutItsNoticeFileIsUndoneAndSaidOnc
 // An SMB share opened through the desktop (gvfs) opens no existing file for writing, though it
 // creates, reads and renames files: every start runs (the lock on the file open for reading), a
 // second program beside one is refused, and the start says once what cannot be changed in place.
+// The first start writes the label sheet whole, so labels print from the sheet the page shows;
+// the counter the file cannot take is not shown either; an exit that changed nothing says nothing.
 TEST_F(IndulasHelyreallitas, OnAShareThatOpensNoFileForWritingEveryStartRuns) {
+  folder.put(kNevekFile, parNevek(3));
+  folder.put(kKozl3sorFile, parKozlemenyek(3));
   const FajlHorogProba gvfs(gvfsSzabaly());
   for (const char* inditas : {"the first start", "the start after a normal exit"}) {
     SCOPED_TRACE(inditas);
@@ -356,10 +367,35 @@ TEST_F(IndulasHelyreallitas, OnAShareThatOpensNoFileForWritingEveryStartRuns) {
               QString::fromUtf8("A program mappájában (%1) a fájlok nem módosíthatók helyben: A fájlrendszer nem "
                                 "támogatja ezt a műveletet.\r\nEbben a futásban nem működik:\r\n"
                                 "- az új és a módosított címzettek és az összegek mentése\r\n"
-                                "- a beállítások mentése (a nyomtatványok, a betűtípusok, a címkék és a boríték "
-                                "képe is)\r\n- új jogcím- és közleményszövegek felvétele")
+                                "- a beállítások mentése (a nyomtatványok, a betűtípusok és a boríték képe is)\r\n"
+                                "- a cimkelap beállításának és a kinyomtatott cimkék számának mentése\r\n"
+                                "- új jogcím- és közleményszövegek felvétele")
                   .arg(folder.path()));
+    CimkeSetupRekord gyariCimke;
+    cimkeSetupAlapertekek(gyariCimke);
+    EXPECT_EQ(folder.bytes(kCimkeSetupFile), encodeRecord(gyariCimke));
+    w->SSTab1->setCurrentIndex(kLapCimke);
+    const CimkeLap& c = *w->cimkeLap;
+    EXPECT_EQ(QStringList({c.txtOszlop->currentText(), c.txtSor->currentText(), c.txtLeft->text(), c.txtTop->text(),
+                           c.txtSzeles->text(), c.txtMagas->text()}),
+              QStringList({"2", "6", "5", "5", "105", "49,5"}));
+    // Three labels of the list on the page's 2 x 6 sheet: side by side, then the second row.
+    w->lista->ListView1->selectAll();
+    nyomtato.clearLog();
+    w->cmdPrint_Click();
+    ASSERT_EQ(nyomtato.documents().size(), 1u);
+    const std::vector<PrintedText> t = nyomtato.documents()[0].texts();
+    ASSERT_EQ(t.size(), 15u);
+    EXPECT_EQ(QList<double>({t[0].x, t[0].y, t[5].x, t[5].y, t[10].x, t[10].y}),
+              QList<double>({5, 5, 110, 5, 5, 54.5}));
+    ASSERT_EQ(uzenetek.shown.size(), 2u);
+    EXPECT_EQ(uzenetek.shown[1].text,
+              QString::fromUtf8("A kinyomtatott cimkék számát nem sikerült menteni (CimkeSetup.dat).\r\nA hiba oka: A "
+                                "fájlrendszer nem támogatja ezt a műveletet."));
+    EXPECT_EQ(c.lbKinyomottCimkeNum->text(), QStringLiteral("0"));  // as the file holds it
     w->close();
+    EXPECT_EQ(uzenetek.shown.size(), 2u);
+    EXPECT_EQ(folder.bytes(kCimkeSetupFile), encodeRecord(gyariCimke));
   }
 }
 

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/qtprinter.h"
 #include "support/fajlhibak.h"
@@ -174,6 +177,45 @@ TEST(QtPrinterPdf, AWriteThatFailsPartWaySaysWhyAndLeavesNoFile) {
         << hiba.toStdString();
     EXPECT_TRUE(printer.lastPdf().isEmpty());
     EXPECT_EQ(QDir(folder.file(QtPrinter::kPdfFolder)).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+}
+
+// A PDF print killed at its write leaves its unfinished file; the next start, or the next print
+// of a printer started before, removes it, and only the printer's own.
+TEST(QtPrinterPdf, AnUnfinishedPdfOfAKilledPrintGoesAtTheNextStartOrPrint) {
+  for (const bool nyomtat : {false, true}) {
+    SCOPED_TRACE(nyomtat ? "the next print" : "the next start");
+    TempFolder folder;
+    std::optional<QtPrinter> elotte;
+    if (nyomtat) onPdf(elotte.emplace(folder.path()));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      QtPrinter printer(folder.path());
+      onPdf(printer);
+      printer.print("egy sor");
+      FajlHorogProba halal([](FajlHivas h, const QString& n, qint64&, qint64) {
+        if (h == FajlHivas::Iras && n.endsWith(QStringLiteral(".pdf.felkesz"))) ::_exit(9);
+        return 0;
+      });
+      printer.endDoc();
+      ::_exit(0);
+    }
+    int allapot = 0;
+    ASSERT_EQ(::waitpid(pid, &allapot, 0), pid);
+    ASSERT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 9);
+    const QDir mappa(folder.file(QtPrinter::kPdfFolder));
+    const QStringList felkesz{QStringLiteral("*.felkesz")};
+    ASSERT_EQ(mappa.entryList(felkesz, QDir::Files).size(), 1);
+    folder.put(QtPrinter::kPdfFolder + QStringLiteral("/jegyzet.pdf.felkesz"), "x");  // someone else's
+    if (nyomtat) {
+      elotte->print("kettő");
+      elotte->endDoc();
+      EXPECT_EQ(pdfFiles(folder).size(), 2);
+    } else {
+      QtPrinter printer(folder.path());
+    }
+    EXPECT_EQ(mappa.entryList(felkesz, QDir::Files).join(' ').toStdString(), "jegyzet.pdf.felkesz");
   }
 }
 

@@ -423,6 +423,14 @@ TEST(IndulasiKerdes, AFailedQuestionOrListingIsSaidAsSuch) {
        [](const QString& f, const QString&, const QString&) { return f == "nevek1.dat-regi.naplo"; },
        "A(z) nevek1.dat-regi.naplo napló nem vizsgálható: Bemeneti/kimeneti hiba.\r\nAmíg ez így marad, a program nem "
        "módosítja a címzettek fájljait."},
+      {"the swap's journal cannot be asked",
+       [](const QString& f, const QString&, const QString&) { return f == "fizetocsere.naplo"; },
+       "A(z) fizetocsere.naplo napló nem vizsgálható: Bemeneti/kimeneti hiba.\r\nAmíg ez így marad, a program nem "
+       "módosítja a címzettek fájljait."},
+      {"the swap undo's journal cannot be asked",
+       [](const QString& f, const QString&, const QString&) { return f == "fizetocsere.vissza"; },
+       "A(z) fizetocsere.vissza napló nem vizsgálható: Bemeneti/kimeneti hiba.\r\nAmíg ez így marad, a program nem "
+       "módosítja a címzettek fájljait."},
       {"the watched folder cannot be listed",
        [](const QString& f, const QString&, const QString& figyelt) { return f == figyelt; },
        "A figyelt mappa (%1) nem olvasható: Bemeneti/kimeneti hiba."},
@@ -449,7 +457,8 @@ TEST(IndulasiKerdes, AFailedQuestionOrListingIsSaidAsSuch) {
     }
     const QString vart = QString::fromUtf8(e.uzenet).replace("%1", figyelt.path());
     EXPECT_TRUE(uzenet.contains(vart)) << uzenet.toStdString();
-    for (const char* nem : {"félbemaradt mentése", "nem rendezhetők", "nem nevezhetők vissza", "ebben a futásban"})
+    for (const char* nem : {"félbemaradt mentése", "nem rendezhetők", "nem nevezhetők vissza", "ebben a futásban",
+                            "napló nem olvasható", "nem vonható vissza"})
       EXPECT_FALSE(uzenet.contains(QString::fromUtf8(nem))) << uzenet.toStdString();
     // Once the question can be answered, the pair may change again in this run.
     EXPECT_FALSE(fizetoParHelyreallitas(prog.path()).fuggoben);

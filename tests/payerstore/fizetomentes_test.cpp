@@ -152,3 +152,24 @@ TEST(FizetoMentes, AJournalOfAnEarlierVersionIsKeptUnfollowed) {
     EXPECT_TRUE(folder.exists(kMentesNaploFile));
   }
 }
+
+// A journal beside the payer file that cannot be asked about is said as such, not as a change
+// that cannot be undone; the save writes nothing, and goes through once the question is answered.
+TEST(FizetoMentes, AJournalThatCannotBeAskedAboutIsSaidAsSuch) {
+  TempFolder dir;
+  dir.put(kNevekFile, parNevek(3));
+  dir.put(kKozl3sorFile, parKozlemenyek(3));
+  {
+    FajlHibak h({{FajlHivas::Lekerdezes, EIO, -1, QStringLiteral("nevek1.dat-regi.naplo")}});
+    const FizetoMentes m = fizetoMentes(dir.path(), 2, parFizeto(9), parKozlemeny(9));
+    EXPECT_EQ(m.allapot, FizetoMentes::Valtozatlan);
+    EXPECT_EQ(m.hiba, QStringLiteral("A(z) nevek1.dat-regi.naplo napló nem vizsgálható: Bemeneti/kimeneti hiba. Amíg "
+                                     "ez így marad, a(z) nevek1.dat fájl nem olvasható és nem módosítható."));
+    EXPECT_EQ(h.hatra(), 0u);
+  }
+  EXPECT_EQ(dir.bytes(kNevekFile), parNevek(3));
+  EXPECT_EQ(dir.bytes(kKozl3sorFile), parKozlemenyek(3));
+  EXPECT_EQ(dir.entries(), QStringList({kKozl3sorFile, kNevekFile}));
+  EXPECT_TRUE(fizetoMentes(dir.path(), 2, parFizeto(9), parKozlemeny(9)).mentve());
+  EXPECT_EQ(dir.bytes(kNevekFile).mid(271, 271), encodeRecord(parFizeto(9)));
+}

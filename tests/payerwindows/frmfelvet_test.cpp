@@ -194,6 +194,9 @@ TEST_F(FelvetTest, ModifyKeepsAmountsDeadlineAndDocumentData) {
   // The boxes come from the payment-slip page; the notice line from the row click.
   EXPECT_EQ(d->txBefizetoNeve->text(), QStringLiteral("Új Név"));
   EXPECT_EQ(d->txtKozlem3sor->text(), QStringLiteral("Közlemény 2"));
+  // Each box shows the start of its text.
+  for (const QLineEdit* e : d->findChildren<QLineEdit*>())
+    EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
   d->txtKozlem3sor->setText("Módosított");
   d->cmdRogzites_Click();
   ASSERT_EQ(msg.shown.size(), 1u);

@@ -213,3 +213,39 @@ TEST_F(OsszegekTest, ActsOnlyOnAStoredCurrentPayer) {
   }
   EXPECT_EQ(folder.bytes(kNevekFile), parNevek(3) + QByteArray(100, 'z'));
 }
+
+// A save cut off midway by a share or stick gone (the record half written, its undo refused
+// too): the message says so and that the journal puts the old amounts back, which the next
+// opening of the file does; until then nothing else is written.
+TEST_F(OsszegekTest, ACutOffSaveSaysItsJournalPutsTheOldAmountsBack) {
+  fajl(osszegesFizeto({1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const QByteArray elotte = folder.bytes(kNevekFile);
+  auto d = nyit();
+  d->Text1->setText(QStringLiteral("1234567"));
+  {
+    // Slot 2 (bytes 167-170 of the record) is written up to its second byte.
+    FajlHibak h({{FajlHivas::Iras, 0, 169, kNevekFile},
+                 {FajlHivas::Iras, ECONNABORTED, -1, kNevekFile},
+                 {FajlHivas::Iras, ECONNABORTED, -1, kNevekFile}});
+    d->cmdRogzit_Click();
+    EXPECT_EQ(h.hatra(), 0u);
+  }
+  ASSERT_EQ(msg.shown.size(), 1u);
+  EXPECT_EQ(msg.shown[0].text,
+            QStringLiteral("Az összeg mentése félbemaradt: a(z) nevek1.dat fájl írása megszakadt.\r\nA hiba oka: A "
+                           "meghajtó vagy a hálózati mappa nem érhető el.\r\nA címzett korábbi összegei a fájl "
+                           "következő megnyitásakor, legkésőbb a program következő indításakor visszaállnak; addig a "
+                           "program nem módosítja a címzettek fájljait."));
+  // On the disk: a torn amount and the journal that puts it back.
+  EXPECT_NE(folder.bytes(kNevekFile), elotte);
+  EXPECT_NE(tarolt()[1], 1234567);
+  EXPECT_TRUE(folder.exists(QStringLiteral("nevek1.dat-regi.naplo")));
+  // The next opening of the file puts the old amounts back; the add then goes through.
+  d->Beolvas();
+  EXPECT_EQ(folder.bytes(kNevekFile), elotte);
+  EXPECT_FALSE(folder.exists(QStringLiteral("nevek1.dat-regi.naplo")));
+  EXPECT_EQ(oszlop(*d, 1), QStringList({"1500"}));
+  d->cmdRogzit_Click();
+  EXPECT_EQ(tarolt()[1], 1234567);
+  EXPECT_EQ(msg.shown.size(), 1u);
+}

@@ -67,14 +67,14 @@ bool CupsScheduler::start() {
   // The filters run as lp and have to reach the spool below.
   QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-  for (const char* sub : {"spool/tmp", "cache", "state", "log"}) QDir(d).mkpath(QString::fromLatin1(sub));
+  for (const char* sub : {"spool/tmp", "cache", "state", "log", "out"}) QDir(d).mkpath(QString::fromLatin1(sub));
   const QString socket = d + QStringLiteral("/cups.sock");
   const bool written =
       writeFile(d + QStringLiteral("/cups-files.conf"),
                 QStringLiteral("User lp\nGroup lp\nSystemGroup root\nServerRoot %1\nRequestRoot %1/spool\n"
                                "TempDir %1/spool/tmp\nCacheDir %1/cache\nStateDir %1/state\nServerBin %2\n"
                                "DataDir %3\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                               "PageLog %1/log/page_log\nPrintcap %1/printcap\nFileDevice No\n")
+                               "PageLog %1/log/page_log\nPrintcap %1/printcap\nFileDevice Yes\n")
                     .arg(d, kServerBin, kDataDir)) &&
       writeFile(d + QStringLiteral("/cupsd.conf"),
                 QStringLiteral("Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultShared No\n"
@@ -146,6 +146,18 @@ bool CupsScheduler::addQueue(const QString& name, const QString& ppd) const {
   return writeFile(path, ppd) &&
          command(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
                                              QStringLiteral("-P"), path, QStringLiteral("-E")});
+}
+
+QString CupsScheduler::sheetFile(const QString& name) const {
+  return dir_ ? dir_->path() + QStringLiteral("/out/") + name + QStringLiteral(".out") : QString();
+}
+
+bool CupsScheduler::addFileQueue(const QString& name, const QString& ppd) const {
+  const QString path = dir_->path() + QStringLiteral("/") + name + QStringLiteral(".ppd");
+  return writeFile(path, ppd) && command(QStringLiteral("lpadmin"),
+                                         {QStringLiteral("-p"), name, QStringLiteral("-v"),
+                                          QStringLiteral("file://") + sheetFile(name), QStringLiteral("-P"), path,
+                                          QStringLiteral("-E")});
 }
 
 QStringList CupsScheduler::jobs(const QString& which, const QString& queue) const {

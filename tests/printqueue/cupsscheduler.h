@@ -1,9 +1,10 @@
 #pragma once
 // A private CUPS scheduler for one test run: cupsd in a temporary folder (configuration, spool,
-// cache, state and logs there, filters and data the system's), listening only on a socket in
-// that folder, with one cups-pdf queue as its default. The process's CUPS_SERVER points at the
-// socket, so the client library, Qt's print support and lp* commands talk to it and never to
-// the machine's own scheduler. Start it before anything in the process talks to CUPS.
+// cache, state, logs and the file devices' output there, filters and data the system's),
+// listening only on a socket in that folder, with one cups-pdf queue as its default. The
+// process's CUPS_SERVER points at the socket, so the client library, Qt's print support and lp*
+// commands talk to it and never to the machine's own scheduler. Start it before anything in the
+// process talks to CUPS.
 #include <QDateTime>
 #include <QProcess>
 #include <QString>
@@ -30,6 +31,10 @@ class CupsScheduler {
   // Adds a cups-pdf queue `name` whose driver description is `ppd` (its text); false when
   // lpadmin refuses it.
   bool addQueue(const QString& name, const QString& ppd) const;
+  // Adds a queue `name` whose driver description is `ppd` (its text) and whose device is the
+  // file sheetFile(name): each job's sheets as the driver's last filter puts them out.
+  bool addFileQueue(const QString& name, const QString& ppd) const;
+  QString sheetFile(const QString& name) const;
   // The driver description that the cups-pdf package installs (empty when there is none).
   static QString cupsPdfPpd();
 

@@ -3,6 +3,7 @@
 // ink of the texts, which must lie where the "PDF" printer puts it for the same document, moved
 // by the unprintable margins on the queues whose driver has them.
 #include <QFile>
+#include <QMarginsF>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -14,7 +15,17 @@
 #include "common/qtprinter.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
+#include "layouts/elsoinditas.h"
+#include "layouts/fjsetrekord.h"
+#include "layouts/layoutrecords.h"
 #include "payerstore/nevekrekord.h"
+#include "printing/envelopes/boritekprint.h"
+#include "printing/envelopes/feladojegyzek.h"
+#include "printing/orders/rcsekkprint.h"
+#include "printing/orders/ulapprint.h"
+#include "printing/receipts/feladoprint.h"
+#include "printing/receipts/iratprint.h"
+#include "printing/receipts/tertiprint.h"
 #include "printing/slips/csekklistaprint.h"
 #include "printing/slips/csekkprint.h"
 #include "printqueue/cupsscheduler.h"
@@ -36,7 +47,7 @@ constexpr int kTurnBack = 90;
 // any size, "kotott" only on the papers of the list.
 const QString kMargos = QStringLiteral("lavindor-margos");
 const QString kKotott = QStringLiteral("lavindor-kotott");
-constexpr double kBalMm = 18 * pdf::kMmPerPt, kFelsoMm = 36 * pdf::kMmPerPt;
+constexpr double kBalMm = 18 * pdf::kMmPerPt, kFelsoMm = 36 * pdf::kMmPerPt, kAlsoMm = 24 * pdf::kMmPerPt;
 
 QString margosPpd(bool barmilyenMeret) {
   QFile f(CupsScheduler::cupsPdfPpd());
@@ -261,7 +272,10 @@ TEST_F(PrintQueue, SlipsMeasureFromThePrintableCornerOnThePaperTheyAskFor) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_NEAR(pages[0].widthMm, e.szeles, 1);
     EXPECT_NEAR(pages[0].heightMm, e.magas, 1);
-    expectSameInk(reference, queued, e.allo ? kTurnBack : 0, kInked, QPointF(kBalMm, kFelsoMm), 0.5);
+    // The standing slip is turned counter-clockwise: its printable corner is the paper's bottom
+    // and left margin.
+    expectSameInk(reference, queued, e.allo ? kTurnBack : 0, kInked,
+                  e.allo ? QPointF(kAlsoMm, kBalMm) : QPointF(kBalMm, kFelsoMm), 0.5);
   }
 }
 
@@ -291,6 +305,217 @@ TEST_F(PrintQueue, StoppedQueueReachesTheErrorClass) {
 
   EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all")).size(), before);
   EXPECT_FALSE(printer.documentOpen());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turned pages on drivers whose four margins differ. Each queue writes its sheets into a file, as
+// the driver's last filter puts them out; every word of the sheet, turned back, must stand at the
+// "PDF" printer's place plus the printable corner of the page as it stands: the upright paper's
+// corner for an upright page, for a turned page the corner the driver's turn brings there.
+
+// Debian's generic PDF driver: 18 pt left and right, 36 pt top and bottom; turns counter-clockwise.
+const QString kAltalanos = QStringLiteral("lavindor-altalanos");
+// Our own: 28 pt left (9.88 mm), 19 pt top (6.70), 14 pt right (4.94), 40 pt bottom (14.11), any
+// size; turning counter-clockwise, and clockwise ("*LandscapeOrientation: Minus90").
+const QString kNegyMargo = QStringLiteral("lavindor-negymargo");
+const QString kNegyMargoJobbra = QStringLiteral("lavindor-negymargo-jobbra");
+const QString kAltalanosPpd = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+
+enum class Forgat { Nem, Balra, Jobbra };
+
+QString negyMargoPpd(bool jobbra) {
+  QFile f(kAltalanosPpd);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QString ppd = QString::fromLatin1(f.readAll());
+  static const QRegularExpression meret(QStringLiteral("^\\*PaperDimension ([^/:]+)[^:]*: \"([\\d.]+) ([\\d.]+)\""),
+                                        QRegularExpression::MultilineOption);
+  for (auto it = meret.globalMatch(ppd); it.hasNext();) {
+    const auto m = it.next();
+    const double w = m.captured(2).toDouble(), h = m.captured(3).toDouble();
+    const QRegularExpression terulet(QStringLiteral("^(\\*ImageableArea %1/[^:]*): \"[^\"]*\"")
+                                         .arg(QRegularExpression::escape(m.captured(1))),
+                                     QRegularExpression::MultilineOption);
+    ppd.replace(terulet, QStringLiteral("\\1: \"28 40 %1 %2\"").arg(w - 14).arg(h - 19));
+  }
+  ppd.replace(QStringLiteral("*LandscapeOrientation: Plus90"),
+              QStringLiteral("*LandscapeOrientation: %1\n*HWMargins: 28 40 14 19\n*VariablePaperSize: True\n"
+                             "*MaxMediaWidth: 100000\n*MaxMediaHeight: 100000\n"
+                             "*NonUIOrderDependency: 100 AnySetup *CustomPageSize\n*CustomPageSize True: \"\"\n"
+                             "*ParamCustomPageSize Width: 1 points 36 100000\n"
+                             "*ParamCustomPageSize Height: 2 points 36 100000\n"
+                             "*ParamCustomPageSize Orientation: 3 int 0 3\n"
+                             "*ParamCustomPageSize WidthOffset: 4 points 0 0\n"
+                             "*ParamCustomPageSize HeightOffset: 5 points 0 0")
+                  .arg(jobbra ? QStringLiteral("Minus90") : QStringLiteral("Plus90")));
+  return ppd;
+}
+
+// The words of the sheets a file queue wrote last; the driver may wrap the PDF in printer
+// commands, which are cut off.
+std::vector<pdf::Page> lapok(const QString& sor, const QString& hova) {
+  QFile f(cupsScheduler().sheetFile(sor));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray b = f.readAll();
+  QFile ki(hova);
+  if (b.indexOf("%PDF") < 0 || !ki.open(QIODevice::WriteOnly)) return {};
+  ki.write(b.mid(b.indexOf("%PDF")));
+  ki.close();
+  return pdf::read(hova);
+}
+
+// `w` on a sheet of `lap` turned back as the driver turned it onto the sheet.
+pdf::Word visszaforgatva(const pdf::Word& w, const pdf::Page& lap, Forgat f) {
+  switch (f) {
+    case Forgat::Balra:
+      return {w.text, lap.heightMm - w.y1, w.x0, lap.heightMm - w.y0, w.x1};
+    case Forgat::Jobbra:
+      return {w.text, w.y0, lap.widthMm - w.x1, w.y1, lap.widthMm - w.x0};
+    case Forgat::Nem:
+      break;
+  }
+  return w;
+}
+
+TEST_F(PrintQueue, EveryFormMeasuresFromThePrintableCornerOfThePageAsItStands) {
+  for (const auto& [nev, ppd] : {std::pair{kAltalanos, [] {
+                                             QFile f(kAltalanosPpd);
+                                             return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
+                                                                                : QString();
+                                           }()},
+                                 std::pair{kNegyMargo, negyMargoPpd(false)},
+                                 std::pair{kNegyMargoJobbra, negyMargoPpd(true)}}) {
+    ASSERT_FALSE(ppd.isEmpty()) << qPrintable(kAltalanosPpd);
+    if (QPrinterInfo::printerInfo(nev).isNull()) {
+      ASSERT_TRUE(cupsScheduler().addFileQueue(nev, ppd)) << qPrintable(cupsScheduler().log());
+    }
+  }
+  QtPrinter nyomtato{folder.path()};  // lists the queues just added
+  Platform p{folder.path(), &nyomtato, &messages, nullptr, &dialogs};
+  ASSERT_TRUE(gyariFajlokLetrehozasa(folder.path()).isEmpty());
+  RecordFile nevek(folder.path(), kNevekFile, NevekRekord::Length);
+  NevekRekord n;
+  n.Nev = QStringLiteral("Kovács Éva");
+  n.Helyseg = QStringLiteral("Győr");
+  n.Cim = QStringLiteral("Fő utca 1.");
+  n.Irsz = QStringLiteral("9021");
+  n.Osszegek[0] = 12345;
+  ASSERT_TRUE(nevek.append(n));
+  const std::vector<CsoportSor> sor{{1, true}};
+  int index = -1;
+  auto nyomtatora = [&] {
+    SetRekord s = gyariSet();
+    s.AlapNyomtato = 0;
+    s.NyomtatoIndex = int16_t(index);
+    nyomtato.select(index);
+    return saveSettings(folder.path(), kSetFile, s);
+  };
+
+  SetRekord set;
+  SetRcsekkRekord rcsekk;
+  SetUlapRekord ulap;
+  SetFvevenyRekord fveveny;
+  SetIrat2Rekord irat2;
+  SetTertiRekord terti;
+  BoritekRekord boritek;
+  BoritekHely hely;
+  FjSetRekord fjSet;
+  RcsekkAdatok r;
+  r.cmdOldalCsere = kRcsekkElolap;
+  r.RtxOsszeg = QStringLiteral("12345");
+  r.RtxtSzoveg21 = QStringLiteral("Tizenkettőezer-háromszáznegyvenöt");
+  r.RtxNev = QStringLiteral("Szabó Ilona");
+  r.RtxCim = QStringLiteral("6720 Szeged, Kárász utca 5.");
+  r.RlbNev = n.Nev, r.RlbHelys = n.Helyseg, r.RlbCim = n.Cim, r.RlbIrsz = n.Irsz;
+  r.txtNevHatul = r.RtxNev, r.txtHelysHatul = QStringLiteral("Szeged"), r.txtIrszHatul = QStringLiteral("6720");
+  r.RcsekkKozlemenyHatul[0] = QStringLiteral("Tagdíj");
+  RcsekkAdatok hatul = r;
+  hatul.cmdOldalCsere = kRcsekkHatlap;
+  UlapAdatok u;
+  u.txNev = n.Nev, u.cmdUtanvetOdalCsere = kUlapElolap, u.txUosszeg = QStringLiteral("12345");
+  u.txUNev = n.Nev, u.txUCim = QStringLiteral("9021 Győr, Fő utca 1.");
+  u.lbosszegBetuvel1 = QStringLiteral("*Tizenkettőezer-"), u.lbosszegBetuvel2 = QStringLiteral("háromszáznegyvenöt*");
+  u.lbUNev = r.RtxNev, u.lbUHelyseg = QStringLiteral("Szeged"), u.lbUCim = QStringLiteral("Kárász utca 5."),
+  u.lbUIrszam = QStringLiteral("6720");
+  FeladoAdatok f;
+  f.txNev3 = n.Nev, f.txCim3_1 = QStringLiteral("9021 Győr"), f.txCim3_2 = n.Cim;
+  f.lbSajatNev = r.RtxNev, f.lbSajatCim1 = QStringLiteral("6720 Szeged"), f.chkAjanlott = 1;
+  IratAdatok i;
+  i.txtIratCimzettNev = n.Nev, i.txtIratCimzettHelyseg = n.Helyseg, i.txtIratCimzettUtca = n.Cim;
+  i.txtIratCimzettIrszam = n.Irsz, i.txtIratSzama = QStringLiteral("12/2026"), i.txtIratFelvPosta = QStringLiteral("Szeged 1");
+  i.txtIratFelado = {r.RtxNev, QStringLiteral("6720 Szeged"), QStringLiteral("Kárász utca 5.")};
+  TertiAdatok t;
+  t.txNev2 = n.Nev, t.txCim2_1 = QStringLiteral("9021 Győr"), t.txCim2_2 = n.Cim;
+  t.txtTertiPosta = QStringLiteral("Szeged 1"), t.txKudemenyAzonosito = QStringLiteral("RL123");
+  auto boritekon = [&](int meret, bool allo) {
+    BoritekAdatok b;
+    b.lap.meret = meret, b.lap.chkCimzett = 1, b.lap.chkFelado = 1;
+    b.cimzett = {n.Nev, {}, n.Helyseg, n.Cim, n.Irsz};
+    b.felado = {r.RtxNev, QStringLiteral("Szeged"), QStringLiteral("Kárász utca 5."), QStringLiteral("6720")};
+    return (allo ? PrintAlloBoritek(b, p, set, boritek, hely) : PrintFekvoBoritek(b, p, set, boritek, hely)).printed;
+  };
+  const struct {
+    const char* urlap;
+    bool fordul;  // a landscape page on upright paper
+    std::function<bool()> nyomtat;
+    bool barmilyenMeret = false;  // a paper only a driver that takes any size has
+  } urlapok[] = {
+      {"slip", true, [&] { return PrintAlloCsekk(adatok, p, set).printed; }},
+      {"slip list", true, [&] { return PrintCsAlloCsekk(sor, CsekkLapSzovegek{}, p, set).printed; }},
+      {"money order front", true, [&] { return PrintAlloRCsekk(r, p, set, rcsekk).printed; }},
+      {"money order back", true, [&] { return PrintAlloRCsekk(hatul, p, set, rcsekk).printed; }},
+      {"cash on delivery", true, [&] { return PrintAlloULap(u, p, set, rcsekk, ulap).printed; }},
+      {"posting receipt", true, [&] { return PrintAlloFelado(f, p, set, fveveny).printed; }},
+      {"official receipt", true, [&] { return PrintAlloIrat(i, p, set, irat2).printed; }},
+      {"return receipt", true, [&] { return PrintAlloTerti(t, p, set, terti).printed; }},
+      {"envelope C6", true, [&] { return boritekon(1, true); }},
+      {"envelope C5", true, [&] { return boritekon(2, true); }},
+      {"envelope C5/6", true, [&] { return boritekon(3, true); }},
+      {"posting list", true, [&] { return PrintFeladojegyzek(sor, p, fjSet).printed; }},
+      {"lying envelope", false, [&] { return boritekon(1, false); }},
+      {"lying slip", false, [&] { return PrintFekvoCsekk(adatok, p, set).printed; }, true},
+  };
+  const struct {
+    const QString& sor;
+    QMarginsF szel;  // of the upright paper, mm
+    Forgat forgat;
+  } sorok[] = {{kAltalanos, QMarginsF(18, 36, 18, 36) * pdf::kMmPerPt, Forgat::Balra},
+               {kNegyMargo, QMarginsF(28, 19, 14, 40) * pdf::kMmPerPt, Forgat::Balra},
+               {kNegyMargoJobbra, QMarginsF(28, 19, 14, 40) * pdf::kMmPerPt, Forgat::Jobbra}};
+  const QString lapFajl = folder.file(QStringLiteral("lap.pdf"));
+  for (const auto& u : urlapok) {
+    index = int(nyomtato.printerNames().indexOf(QtPrinter::kPdfName));
+    ASSERT_TRUE(nyomtatora());
+    ASSERT_TRUE(u.nyomtat()) << u.urlap;
+    const std::vector<pdf::Page> minta = pdf::read(nyomtato.lastPdf());
+    ASSERT_EQ(minta.size(), 1u) << u.urlap;
+    ASSERT_FALSE(minta[0].words.empty()) << u.urlap;
+    for (const auto& s : sorok) {
+      if (u.barmilyenMeret && s.sor == kAltalanos) continue;
+      SCOPED_TRACE(testing::Message() << u.urlap << " on " << s.sor.toStdString());
+      index = int(nyomtato.printerNames().indexOf(s.sor));
+      ASSERT_GE(index, 0);
+      ASSERT_TRUE(nyomtatora());
+      messages.shown.clear();
+      ASSERT_TRUE(u.nyomtat());
+      EXPECT_TRUE(messages.shown.empty());
+      ASSERT_TRUE(cupsScheduler().waitIdle(60000, s.sor)) << qPrintable(cupsScheduler().log());
+      const std::vector<pdf::Page> lap = lapok(s.sor, lapFajl);
+      ASSERT_EQ(lap.size(), 1u);
+      const Forgat forgat = u.fordul ? s.forgat : Forgat::Nem;
+      const QPointF sarok = forgat == Forgat::Nem    ? QPointF(s.szel.left(), s.szel.top())
+                            : forgat == Forgat::Balra ? QPointF(s.szel.bottom(), s.szel.left())
+                                                      : QPointF(s.szel.top(), s.szel.right());
+      EXPECT_EQ(lap[0].words.size(), minta[0].words.size());
+      for (const pdf::Word& m : minta[0].words) {
+        int talalt = 0;
+        for (const pdf::Word& w : lap[0].words) {
+          const pdf::Word v = visszaforgatva(w, lap[0], forgat);
+          talalt += v.text == m.text && std::abs(v.x0 - m.x0 - sarok.x()) <= 0.5 && std::abs(v.y0 - m.y0 - sarok.y()) <= 0.5;
+        }
+        EXPECT_EQ(talalt, 1) << m.text.toStdString() << " at " << m.x0 << ", " << m.y0;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/recordingprinter.h"
 #include "payerstore/fizetok.h"
 #include "printing/envelopes/cimkeprint.h"
+#include "support/fajlhibak.h"
 #include "support/printexpect.h"
 #include "support/tempfolder.h"
 
@@ -86,6 +87,33 @@ TEST_F(CimkePrint, TickedPositionsPrintTheirPayers) {
   EXPECT_FALSE(printed::at(d.texts(), 0).bold);
   EXPECT_EQ(QList<int>({r.lapok, counterInFile(), setup.KinyomottCimkeNum}), QList<int>({2, 102, 102}));
   EXPECT_EQ(trimmed(r.utolso.value().Nevek.Nev), QStringLiteral("Fizető 7"));
+}
+
+// A counter the file does not take is said, and the sheet in memory (which the page shows) keeps
+// the count the file holds.
+TEST_F(CimkePrint, ACounterTheFileDoesNotTakeIsNotKept) {
+  lap.chkCimke1[1] = true;
+  hely[1] = 3;
+  {
+    FajlHibak h({{FajlHivas::Iras, EIO, -1, kCimkeSetupFile}});
+    EXPECT_EQ(PrintAlloCimke(lap, hely, {}, platform, setup).lapok, 1);
+    EXPECT_EQ(h.hatra(), 0u);
+  }
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, QStringLiteral("A kinyomtatott cimkék számát nem sikerült menteni (CimkeSetup.dat).\r\n"
+                                                "A hiba oka: Bemeneti/kimeneti hiba."));
+  EXPECT_EQ(QList<int>({counterInFile(), setup.KinyomottCimkeNum}), QList<int>({100, 100}));
+}
+
+// A saved sheet without a grid (a record of zeros) prints nothing and asks, in the program's one
+// form of address, for the set-up to be saved again.
+TEST_F(CimkePrint, ASheetWithoutAGridPrintsNothing) {
+  ASSERT_TRUE(saveSettings(dir.path(), kCimkeSetupFile, CimkeSetupRekord{}));
+  EXPECT_FALSE(PrintAlloCimke(lap, hely, rows({1}), platform, setup).printed);
+  EXPECT_TRUE(printer.documents().empty());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, QStringLiteral("A cimkelap beállítása hibás (0 oszlop, 0 sor). Állítsa be újra, és "
+                                                "nyomja meg a „Rögzítés” gombot."));
 }
 
 // 14 selected rows on 12 positions: 12 labels, a page break, 2. Rows naming no payer record

@@ -1,5 +1,6 @@
 // The fields of the money-order and cash-on-delivery pages stand on the boxes of their form
-// pictures (millimetres of the form), do not overlap, and stay usable on the lying picture.
+// pictures (millimetres of the form) with the factory layouts fed standing, do not overlap, and
+// stay usable on the lying picture.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -60,6 +61,9 @@ struct KepHelyTest : ::testing::Test {
     SetRcsekkRekord r;
     applyFactory(r, rcsekkFactory());
     ASSERT_TRUE(saveSettings(dir.path(), kSetRcsekkFile, r));
+    SetUlapRekord u;
+    applyFactory(u, ulapFactory());
+    ASSERT_TRUE(saveSettings(dir.path(), kSetUlapFile, u));
   }
 };
 
@@ -69,15 +73,14 @@ TEST_F(KepHelyTest, MoneyOrderFieldsStandOnTheirBoxes) {
   lap.show();
   const MmKep* k = lap.Picture7;
   ASSERT_GT(k->pictureRect().width(), 800);
-  // Front: the receipt on the left of the fold (66 mm), the order on its right.
-  EXPECT_TRUE(within(mm(k, lap.RtxOsszeg, 210), {3, 4, 58, 7.5}));
-  EXPECT_TRUE(within(mm(k, lap.RlbOsszeg, 210), {68, 4, 60, 7.5}));
-  EXPECT_TRUE(within(mm(k, lap.lbOsszeg2, 210), {68, 33, 60, 7.5}));
+  // Front, fed standing: the receipt on the left of the fold (66 mm), the order on its right.
+  EXPECT_TRUE(within(mm(k, lap.RtxOsszeg, 210), {3, 4, 58, 10}));
+  EXPECT_TRUE(within(mm(k, lap.RlbOsszeg, 210), {68, 4, 60, 8.5}));
+  EXPECT_TRUE(within(mm(k, lap.lbOsszeg2, 210), {68, 32.5, 60, 9.5}));
   for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxtSzoveg21, lap.RtxtSzoveg11}) EXPECT_TRUE(within(mm(k, w, 210), {2, 11, 62, 16}));
   for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxtSzoveg12, lap.RtxtSzoveg22}) EXPECT_TRUE(within(mm(k, w, 210), {68, 42, 70, 15}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxNev[0], lap.RtxCim, lap.opAllando[1]}) EXPECT_TRUE(within(mm(k, w, 210), {68, 14, 70, 14}));
-  // The recipient's copies in their blocks, the postcodes in their boxes (the factory layout
-  // fed standing).
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.RtxNev[0], lap.RtxCim, lap.opAllando[1]}) EXPECT_TRUE(within(mm(k, w, 210), {68, 12.5, 70, 15.5}));
+  // The recipient's copies in their blocks, the postcodes in their boxes.
   for (QWidget* w : std::initializer_list<QWidget*>{lap.RlbNev, lap.RlbHelys, lap.RlbCim, lap.RlbIrsz})
     EXPECT_TRUE(within(mm(k, w, 210), {2, 57.5, 62, 27.5}));
   for (QWidget* w : std::initializer_list<QWidget*>{lap.txtNev, lap.txtHelys, lap.txtCim, lap.txtIrsz}) EXPECT_TRUE(within(mm(k, w, 210), {137, 57.5, 70, 27.5}));
@@ -88,10 +91,11 @@ TEST_F(KepHelyTest, MoneyOrderFieldsStandOnTheirBoxes) {
   noOverlaps({lap.RtxOsszeg, lap.RlbOsszeg, lap.lbOsszeg2, lap.RtxtSzoveg21, lap.RtxtSzoveg11, lap.RtxtSzoveg12,
               lap.RtxtSzoveg22, lap.RtxNev[0], lap.RtxCim, lap.RlbNev, lap.RlbHelys, lap.RlbCim, lap.RlbIrsz, lap.txtNev,
               lap.txtHelys, lap.txtCim, lap.txtIrsz, lap.opAllando[0], lap.opAllando[1]});
-  // Back: the notice lines in the notice box, the sender in its block.
-  for (QWidget* w : lap.RcsekkKozlemenyHatul) EXPECT_TRUE(within(mm(k, w, 210), {3, 5, 120, 26}));
+  // Back: the notice lines in the notice box, the sender in its block, the postcode in its cells.
+  for (QWidget* w : lap.RcsekkKozlemenyHatul) EXPECT_TRUE(within(mm(k, w, 210), {69, 2, 138, 23}));
   for (QWidget* w : std::initializer_list<QWidget*>{lap.txtNevHatul, lap.txtHelysHatul, lap.txtCimHatul, lap.txtIrszHatul})
-    EXPECT_TRUE(within(mm(k, w, 210), {79, 62, 100, 26}));
+    EXPECT_TRUE(within(mm(k, w, 210), {76.5, 58, 110, 25.6}));
+  EXPECT_TRUE(within(mm(k, lap.txtIrszHatul, 210), {90.5, 76.4, 18, 5.5}));
   noOverlaps({lap.RcsekkKozlemenyHatul[0], lap.RcsekkKozlemenyHatul[1], lap.RcsekkKozlemenyHatul[2],
               lap.RcsekkKozlemenyHatul[3], lap.txtNevHatul, lap.txtHelysHatul, lap.txtCimHatul, lap.txtIrszHatul});
 }
@@ -102,18 +106,22 @@ TEST_F(KepHelyTest, CashOnDeliveryFieldsStandOnTheirBoxes) {
   lap.show();
   const MmKep* k = lap.Picture6;
   ASSERT_GT(k->pictureRect().width(), 700);
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.txUosszeg, lap.lbUosszeg}) EXPECT_TRUE(within(mm(k, w, 150), {4, 12, 55, 7.5}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbosszegBetuvel1, lap.lbosszegBetuvel2}) EXPECT_TRUE(within(mm(k, w, 150), {65, 9, 80, 15}));
-  EXPECT_TRUE(within(mm(k, lap.lbUtXR, 150), {4, 24, 4, 4}));
-  EXPECT_TRUE(within(mm(k, lap.lbUtXEL, 150), {20, 24, 4, 4}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.txUNev, lap.txUCim}) EXPECT_TRUE(within(mm(k, w, 150), {4, 32, 68, 30}));
-  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbUNev, lap.lbUHelyseg, lap.lbUCim, lap.lbUIrszam}) EXPECT_TRUE(within(mm(k, w, 150), {77, 32, 69, 36}));
-  EXPECT_TRUE(within(mm(k, lap.lbUIrszam, 150), {93, 60.3, 18, 5.5}));
+  // Fed standing: the amounts in their boxes, the marks over theirs, the addressee, the words
+  // on their lines, the payee in its block with the postcode in its cells.
+  EXPECT_TRUE(within(mm(k, lap.txUosszeg, 150), {34, 3.5, 52, 8.5}));
+  EXPECT_TRUE(within(mm(k, lap.lbUosszeg, 150), {34, 33, 52, 8.5}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbosszegBetuvel1, lap.lbosszegBetuvel2}) EXPECT_TRUE(within(mm(k, w, 150), {33, 43.5, 82, 9}));
+  EXPECT_TRUE(within(mm(k, lap.lbUtXR, 150), {79.5, -2.5, 8, 12}));
+  EXPECT_TRUE(within(mm(k, lap.lbUtXEL, 150), {79.5, 7.5, 8, 12}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.txUNev, lap.txUCim}) EXPECT_TRUE(within(mm(k, w, 150), {29, 12.3, 78, 10.7}));
+  for (QWidget* w : std::initializer_list<QWidget*>{lap.lbUNev, lap.lbUHelyseg, lap.lbUCim, lap.lbUIrszam}) EXPECT_TRUE(within(mm(k, w, 150), {103, 55, 45, 23}));
+  EXPECT_TRUE(within(mm(k, lap.lbUIrszam, 150), {104.5, 71.5, 18, 5.5}));
   noOverlaps({lap.txUosszeg, lap.lbUosszeg, lap.lbosszegBetuvel1, lap.lbosszegBetuvel2, lap.lbUtXR, lap.chkUtanvetR,
               lap.lbUtXEL, lap.chkUtanvetEL, lap.chkCimzettCsereUlap, lap.txUNev, lap.txUCim, lap.lbUNev, lap.lbUHelyseg,
               lap.lbUCim, lap.lbUIrszam});
   for (QWidget* w : std::initializer_list<QWidget*>{lap.lbUNevHatul, lap.lbUHelysegHatul, lap.lbUCimHatul, lap.lbUIrszamHatul})
-    EXPECT_TRUE(within(mm(k, w, 150), {4, 10, 90, 27}));
+    EXPECT_TRUE(within(mm(k, w, 150), {103, 56, 45, 23}));
+  EXPECT_TRUE(within(mm(k, lap.lbUIrszamHatul, 150), {104.5, 72.6, 18, 5.5}));
   noOverlaps({lap.lbUNevHatul, lap.lbUHelysegHatul, lap.lbUCimHatul, lap.lbUIrszamHatul});
 }
 
