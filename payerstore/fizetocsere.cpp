@@ -113,8 +113,6 @@ struct Atnevezes {
 struct Naplo {
   Atnevezes a[2];
   QString forras;  // absolute path of the change's source file; empty for none
-  // Each new file's digest is recorded: the files at the names can be proven the change's own.
-  bool bizonyithato() const { return !a[0].kivonat.isEmpty() && !a[1].kivonat.isEmpty(); }
 };
 
 QByteArray naploTartalom(const Naplo& n) {
