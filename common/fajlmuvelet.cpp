@@ -25,6 +25,7 @@ QString fajtaNeve(mode_t m) {
   if (S_ISFIFO(m)) return QStringLiteral("FIFO");
   if (S_ISCHR(m) || S_ISBLK(m)) return QStringLiteral("eszközfájl");
   if (S_ISSOCK(m)) return QStringLiteral("socket");
+  if (S_ISLNK(m)) return QStringLiteral("link");
   return QStringLiteral("ismeretlen fajta");
 }
 
@@ -50,6 +51,9 @@ FajlEredmeny hibaErrno() { return FajlEredmeny::hiba(errno); }
 
 QString FajlEredmeny::miert() const {
   if (fajta == QStringLiteral("mappa")) return QStringLiteral("ilyen nevű mappa áll a helyén");
+  if (fajta == QStringLiteral("link")) return QStringLiteral("link áll a helyén");
+  if (fajta == QStringLiteral("más fájl")) return QStringLiteral("azóta más fájl áll a helyén");
+  if (fajta == QStringLiteral("több néven álló fájl")) return QStringLiteral("a fájlnak más neve is van (hard link)");
   if (!fajta.isEmpty()) return QStringLiteral("nem közönséges fájl (%1) áll a helyén").arg(fajta);
   return errnum != 0 ? rendszerHiba(errnum) : QString();
 }
@@ -108,13 +112,19 @@ int horogUton(FajlHivas hivas, const QString& path, qint64 hossz = 0) {
 
 QByteArray fajlUt(const QString& path) { return QFile::encodeName(path); }
 
-QString dataPath(const QString& folder, const QString& name) {
-  QDir dir(folder);
+QString dataPath(const QString& folder, const QString& name, FajlEredmeny* hiba) {
+  const QDir dir(folder);
   const QString exact = dir.filePath(name);
-  if (QFileInfo::exists(exact)) return exact;
-  const QStringList all = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& f : all)
-    if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+  if (hiba) *hiba = {};
+  const Valasz<FajlAdat> a = fajlAdat(exact, false);
+  if (a && a->van) return exact;
+  const Valasz<QList<QByteArray>> all = a ? mappaNevek(folder) : Valasz<QList<QByteArray>>(a.hiba());
+  if (!all) {
+    if (hiba) *hiba = all.hiba();
+    return exact;
+  }
+  for (const QByteArray& b : *all)
+    if (const QString f = QFile::decodeName(b); f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
   return exact;
 }
 
@@ -250,6 +260,46 @@ int regularisNyitas(const QString& path, int flags, FajlEredmeny* e) {
   return fd;
 }
 
+int linkNelkulNyitas(const QString& path, int flags, FajlEredmeny* e, quint64 linkek) {
+  FajlEredmeny h;
+  int fd = -1;
+  const Valasz<FajlAdat> elotte = fajlAdat(path, false);
+  const bool van = elotte && elotte->van;
+  if (!elotte) {
+    h = elotte.hiba();
+  } else if (van && !elotte->regularis()) {
+    h.fajta = elotte->fajta();
+  } else if (van && elotte->linkek > linkek) {
+    h.fajta = QStringLiteral("több néven álló fájl");
+  } else if (!van && !(flags & O_CREAT)) {
+    h = FajlEredmeny::hiba(ENOENT);
+  } else if (const int hh = horogUton(!van ? FajlHivas::Letrehozas : FajlHivas::Nyitas, path, flags)) {
+    h = FajlEredmeny::hiba(hh);
+  } else {
+    const QByteArray p = fajlUt(path);
+    do {
+      fd = ::open(p.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    // A link put at the name since the question: not followed, and said as what it is.
+    if (fd < 0) {
+      h = errno == ELOOP ? FajlEredmeny{0, QStringLiteral("link")} : hibaErrno();
+    } else if (const Valasz<FajlAdat> a = fajlAdat(fd, QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath()); !a) {
+      h = a.hiba();
+    } else if (!a->regularis()) {
+      h.fajta = a->fajta();
+    } else if (a->linkek > linkek) {
+      h.fajta = QStringLiteral("több néven álló fájl");
+    }
+    if (fd >= 0 && !h.ok()) {
+      ::close(fd);
+      fd = -1;
+      if (!van && (flags & O_CREAT)) torles(path);
+    }
+  }
+  if (e) *e = h;
+  return fd;
+}
+
 FajlEredmeny mindOlvasas(int fd, char* p, qint64 n, qint64 at, qint64& olvasott, const QString& nev) {
   olvasott = 0;
   while (olvasott < n) {
@@ -284,6 +334,8 @@ FajlEredmeny fajlSzinkron(int fd, const QString& nev, const QString& ut) {
   if (const int h = horogNyitott(FajlHivas::Szinkron, fd, nev, ut, semmi, -1)) return FajlEredmeny::hiba(h);
   return ::fsync(fd) == 0 ? FajlEredmeny{} : hibaErrno();
 }
+
+void kiirasInditasa(int fd) { ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 FajlEredmeny jogBeallitas(int fd, unsigned mod, const QString& nev, const QString& ut) {
   qint64 semmi = 0;

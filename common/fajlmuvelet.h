@@ -30,8 +30,10 @@ struct FajlEredmeny {
 QByteArray fajlUt(const QString& path);
 
 // Full path of a file in the program folder. File names are matched without regard to case, so
-// "set.dat" finds an existing "Set.dat" (files copied from a case-blind system).
-QString dataPath(const QString& folder, const QString& name);
+// "set.dat" finds an existing "Set.dat" (files copied from a case-blind system). The question
+// and the listing go through the file layer; one that fails gives the name as written, and its
+// error in `hiba`.
+QString dataPath(const QString& folder, const QString& name, FajlEredmeny* hiba = nullptr);
 
 // What a question about a file found: whether something stands at the name, its kind, length,
 // identity (device and inode: which file it is, for comparing two names at one time) and links.
@@ -107,6 +109,10 @@ class [[nodiscard]] Valasz {
 // without making it the controlling terminal, and keeps it only when it is a regular file.
 // Returns the descriptor, or -1 with the reason in `e`.
 int regularisNyitas(const QString& path, int flags, FajlEredmeny* e = nullptr);
+// The same for a file a journal names: no link is followed or accepted. A symbolic link at the
+// name is refused ("link"), and so is a file with more names than `linkek` (a hard link: the
+// same file under another name, inside the folder or outside it).
+int linkNelkulNyitas(const QString& path, int flags, FajlEredmeny* e = nullptr, quint64 linkek = 1);
 
 // The calls on an open file below name it to the test hook as `nev` (with its full path `ut`,
 // where known); without a name, as the system names the descriptor's file at the call.
@@ -120,6 +126,12 @@ FajlEredmeny mindOlvasas(int fd, char* p, qint64 n, qint64 at, qint64& olvasott,
 // negative), going on after a short write or a signal (EIO for a write that wrote nothing).
 FajlEredmeny mindIras(int fd, const char* p, qint64 n, qint64 at = -1, const QString& nev = {},
                       const QString& ut = {});
+
+// Starts writing what the open file holds to the disk, without waiting for it (sync_file_range):
+// a hint that lets the disk work while the program goes on, so that the flush that follows waits
+// less. It promises nothing, so it is no flush (the test hook does not see it); a file system
+// that does not offer it ignores it.
+void kiirasInditasa(int fd);
 
 // Flushes a file's contents to the disk: an open one, or one by its path.
 FajlEredmeny fajlSzinkron(int fd, const QString& nev = {}, const QString& ut = {});

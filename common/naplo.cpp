@@ -23,6 +23,10 @@ const QByteArray kHelyben2 = "LAVINDOR HELYBEN 2\n";
 const QByteArray kHelyben1 = "LAVINDOR HELYBEN 1\n";
 const QByteArray kParMentes1 = "LAVINDOR FIZETOREKORD 1\n";
 const QString kHelybenUtotag = QStringLiteral("-regi.naplo");
+const QList<NaploFajta>& helybenFajtak() {
+  static const QList<NaploFajta> f = {{kHelyben3}, {kHelyben2}, {kHelyben1}, {kParMentes1, false}};
+  return f;
+}
 
 // The record files the program changes in place, with the record lengths of their record types,
 // and the byte of the blank records a change may write before its record (the payer save pads a
@@ -193,8 +197,37 @@ Valasz<QString> regiSajatFajl(int fd, const HelybenNaplo& j, const HelybenTetel&
   return QString();
 }
 
+// A record's file, open for its rollback.
+struct Nyitott {
+  const HelybenTetel* t;
+  QString ut;
+  int fd;
+};
+
+// Puts back each record's old bytes and its file's old length, flushed. The files that could not
+// be put back, with the reason.
+VisszairasHibak visszairas(const QList<Nyitott>& nyitott, bool* visszavonva, QStringList* visszairt) {
+  VisszairasHibak hibak;
+  for (const Nyitott& n : nyitott) {
+    const HelybenTetel& t = *n.t;
+    FajlEredmeny e = mindIras(n.fd, t.regi.constData(), t.regi.size(), t.at, t.fajl, n.ut);
+    if (e) {
+      const Valasz<FajlAdat> a = fajlAdat(n.fd, t.fajl, n.ut);
+      if (!a) e = a.hiba();
+      else if (a->meret != t.meret) e = meretezes(n.fd, t.meret, t.fajl, n.ut);
+    }
+    if (e) e = fajlSzinkron(n.fd, t.fajl, n.ut);
+    if (e && visszavonva) *visszavonva = true;
+    if (e && visszairt && !visszairt->contains(t.fajl)) *visszairt << t.fajl;
+    if (!e) hibak.append({t.fajl, e});
+  }
+  return hibak;
+}
+
 bool helybenVisszavonasUton(const QString& path, FajlEredmeny* hiba, bool* visszavonva, bool tartos, int hossz = 0) {
-  const HelybenKovetes k = helybenKovetes(helybenNaploUt(path), QFileInfo(path).fileName(), tartos, nullptr, hossz);
+  const QFileInfo fi(path);
+  const HelybenKovetes k =
+      helybenKovetes(helybenNaploUt(path), helybenNaploFajljai(fi.absolutePath(), fi.fileName()), tartos, nullptr, hossz);
   if (visszavonva) *visszavonva = k.visszavonva;
   if (!k.ok() && hiba) *hiba = k.hiba();
   return k.ok();
@@ -243,8 +276,7 @@ QByteArray helybenTartalom(const HelybenNaplo& j) {
 }
 
 std::optional<HelybenNaplo> helybenOlvas(const QByteArray& b, const QString& fajl, const RegiParFormatum* par) {
-  const std::optional<NaploTorzs> t =
-      naploKeretbol(b, {{kHelyben3}, {kHelyben2}, {kHelyben1}, {kParMentes1, false}});
+  const std::optional<NaploTorzs> t = naploKeretbol(b, helybenFajtak());
   if (!t) return std::nullopt;
   switch (t->fajta) {
     case 0: return tobbTetel(t->torzs);
@@ -259,14 +291,21 @@ int rekordHossz(const QString& fajl) {
   return r ? r->hossz : 0;
 }
 
-Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, const QString& fajl, int hossz) {
+Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, const QStringList& sajatok, int hossz) {
   QList<std::pair<QString, qint64>> helyek;
-  std::optional<QString> mappa;
+  const QDir dir(folder);
   for (const HelybenTetel& t : j.tetelek) {
-    const bool hivo = hossz > 0 && t.fajl.compare(fajl, Qt::CaseInsensitive) == 0;
+    const bool hivo = hossz > 0 && !sajatok.isEmpty() && t.fajl == sajatok.first();
     const RekordFajl* r = rekordFajl(t.fajl);
     const int h = hivo ? hossz : r ? r->hossz : 0;
     if (h <= 0) return QStringLiteral("a(z) %1 nem a program rekordfájlja").arg(t.fajl);
+    // A journal holds records of its own files only, named exactly as the program names them.
+    if (!sajatok.contains(t.fajl))
+      return QStringLiteral("a(z) %1 fájl rekordját tartalmazza, holott csak a(z) %2 fájlét tartalmazhatja")
+          .arg(t.fajl, sajatok.join(QStringLiteral(", ")));
+    // No record of the program's files starts beyond the last record number a file can have.
+    if (t.at > (qint64(INT32_MAX) - 1) * h)
+      return QStringLiteral("a(z) %1 fájl %2. bájtjánál nem állhat rekord").arg(t.fajl).arg(t.at);
     if (t.at % h != 0) return QStringLiteral("a(z) %1 fájl %2. bájtjánál nem rekord kezdődik").arg(t.fajl).arg(t.at);
     if (j.regiFormatum ? !t.uj.isEmpty() : t.uj.size() != h)
       return QStringLiteral("a(z) %1 fájl rekordjának új bájtjai nem egy rekord hosszúak").arg(t.fajl);
@@ -274,40 +313,28 @@ Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, cons
     // where the file is padded with blank records.
     if (t.regi.size() != std::clamp<qint64>(t.meret - t.at, 0, h) || (t.meret < t.at && !(r && r->kitoltes)))
       return QStringLiteral("a(z) %1 fájl korábbi hossza (%2 bájt) nem illik a rekordjához").arg(t.fajl).arg(t.meret);
-    const std::pair<QString, qint64> hely{t.fajl.toCaseFolded(), t.at};
+    const std::pair<QString, qint64> hely{t.fajl, t.at};
     if (helyek.contains(hely)) return QStringLiteral("a(z) %1 fájl egy rekordját kétszer nevezi meg").arg(t.fajl);
     helyek << hely;
-    // A link may point anywhere: only one to a file of the folder is followed.
-    const QString ut = dataPath(folder, t.fajl);
-    const Valasz<FajlAdat> a = fajlAdat(ut, false);
+    // No link at all: a symbolic one may point anywhere, a hard one is the file of another name.
+    const Valasz<FajlAdat> a = fajlAdat(dir.filePath(t.fajl), false);
     if (!a) return a.hiba();
-    if (!a->link()) continue;
-    const Valasz<QString> cel = valodiUt(ut);
-    if (!cel && cel.hiba().errnum != ENOENT) return cel.hiba();
-    if (!mappa) {
-      const Valasz<QString> m = valodiUt(folder);
-      if (!m) return m.hiba();
-      mappa = *m;
-    }
-    if (!cel || QFileInfo(*cel).path() != *mappa)
-      return QStringLiteral("a(z) %1 a program mappáján kívülre mutató link").arg(t.fajl);
+    if (a->link()) return QStringLiteral("a(z) %1 link").arg(t.fajl);
+    if (a->regularis() && a->linkek > 1) return QStringLiteral("a(z) %1 fájlnak más neve is van (hard link)").arg(t.fajl);
   }
   return QString();
 }
 
 VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, bool ellenoriz, bool* visszavonva,
-                                  QString* nemSajat) {
+                                  QString* nemSajat, QStringList* visszairt) {
   VisszairasHibak hibak;
-  struct Nyitott {
-    const HelybenTetel* t;
-    QString ut;
-    int fd;
-  };
   QList<Nyitott> nyitott;
+  const QDir dir(folder);
   for (const HelybenTetel& t : j.tetelek) {
-    const QString ut = dataPath(folder, t.fajl);
+    // By the name the journal gives, exactly, never through a link.
+    const QString ut = dir.filePath(t.fajl);
     FajlEredmeny e;
-    const int fd = regularisNyitas(ut, O_RDWR, &e);
+    const int fd = linkNelkulNyitas(ut, O_RDWR, &e);
     if (fd >= 0) nyitott.append({&t, ut, fd});
     // A file that is gone has nothing to put back. One that cannot be opened or asked keeps
     // the journal: it is neither read nor written until the journal can be followed.
@@ -323,22 +350,8 @@ VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, 
     sajat = s && s->isEmpty();
     if (s && !sajat && nemSajat) *nemSajat = *s;
   }
-  const bool visszairhato = hibak.isEmpty() && sajat;
-  for (const Nyitott& n : nyitott) {
-    if (visszairhato) {
-      const HelybenTetel& t = *n.t;
-      FajlEredmeny e = mindIras(n.fd, t.regi.constData(), t.regi.size(), t.at, t.fajl, n.ut);
-      if (e) {
-        const Valasz<FajlAdat> a = fajlAdat(n.fd, t.fajl, n.ut);
-        if (!a) e = a.hiba();
-        else if (a->meret != t.meret) e = meretezes(n.fd, t.meret, t.fajl, n.ut);
-      }
-      if (e) e = fajlSzinkron(n.fd, t.fajl, n.ut);
-      if (e && visszavonva) *visszavonva = true;
-      if (!e) hibak.append({t.fajl, e});
-    }
-    ::close(n.fd);
-  }
+  if (hibak.isEmpty() && sajat) hibak = visszairas(nyitott, visszavonva, visszairt);
+  for (const Nyitott& n : nyitott) ::close(n.fd);
   return hibak;
 }
 
@@ -348,7 +361,7 @@ FajlEredmeny HelybenKovetes::hiba() const {
   return torles;
 }
 
-HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool tartos, const RegiParFormatum* par,
+HelybenKovetes helybenKovetes(const QString& naplo, const QStringList& sajatok, bool tartos, const RegiParFormatum* par,
                               int hossz) {
   HelybenKovetes k;
   const Valasz<bool> van = vanNeven(naplo);
@@ -367,21 +380,23 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
   }
   // Something else than a file at the name is no journal of ours.
   if (!b) return k;
-  if (const std::optional<HelybenNaplo> j = helybenOlvas(*b, fajl, par)) {
+  const QString folder = QFileInfo(naplo).absolutePath();
+  // One-record formats of earlier versions belong to the file the journal is named after.
+  if (const std::optional<HelybenNaplo> j = helybenOlvas(*b, par ? QString() : sajatok.value(0), par)) {
     // A journal that is not the program's own, or not of its files as they stand, is never
     // followed: it stays, and so do its files.
-    const QString folder = QFileInfo(naplo).absolutePath();
-    const Valasz<QString> idegen = helybenIdegen(folder, *j, fajl, hossz);
+    const Valasz<QString> idegen = helybenIdegen(folder, *j, sajatok, hossz);
     if (!idegen) {
       k.olvasas = idegen.hiba();
       return k;
     }
     k.idegen = *idegen;
-    if (k.idegen.isEmpty()) k.fajlok = helybenVisszairas(folder, *j, true, &k.visszavonva, &k.idegen);
+    if (k.idegen.isEmpty()) k.fajlok = helybenVisszairas(folder, *j, true, &k.visszavonva, &k.idegen, &k.visszaallitott);
     if (!k.fajlok.isEmpty() || !k.idegen.isEmpty()) return k;
-    if (k.visszavonva)
-      for (const HelybenTetel& t : j->tetelek)
-        if (!k.visszaallitott.contains(t.fajl)) k.visszaallitott << t.fajl;
+  } else if (naploKeretbol(*b, helybenFajtak())) {
+    // Whole, but its body says nothing the program wrote: kept, and said.
+    k.idegen = QStringLiteral("a tartalma nem értelmezhető");
+    return k;
   }
   // Rolled back, or torn (no record was written yet): the journal goes. Should its removal not
   // reach the disk, it only puts the same old bytes back once more.
@@ -389,8 +404,17 @@ HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool ta
     k.torles = e;
     return k;
   }
-  if (const FajlEredmeny m = mappaSzinkron(QFileInfo(naplo).absolutePath()); !m && tartos) k.torles = m;
+  if (const FajlEredmeny m = mappaSzinkron(folder); !m && tartos) k.torles = m;
   return k;
+}
+
+QStringList helybenNaploFajljai(const QString& folder, const QString& fajl) {
+  QStringList out{fajl};
+  // The label fonts' names and sizes are saved as one change, journalled beside the names.
+  const RekordFajl* r = rekordFajl(fajl);
+  if (r && QLatin1String(r->nev) == QLatin1String("Betutip.dat"))
+    out << QFileInfo(dataPath(folder, QStringLiteral("Betumeret.dat"))).fileName();
+  return out;
 }
 
 QString helybenNaploNeve(const QString& fajl) { return fajl + kHelybenUtotag; }
@@ -445,12 +469,26 @@ QString helybenIrasokVisszavonasa(const QString& folder, QStringList* sikertelen
   for (const QString& n : naplok) {
     // Only a journal named after a record file of the program is read; any other stays.
     const QString fajl = n.chopped(kHelybenUtotag.size());
-    if (!simaFajlnev(fajl) || !rekordFajl(fajl)) {
+    const RekordFajl* r = simaFajlnev(fajl) ? rekordFajl(fajl) : nullptr;
+    if (!r) {
       uzenet << naploIdegenUzenet(n, fajl.isEmpty() ? QStringLiteral("nem nevez meg fájlt")
                                                     : QStringLiteral("a(z) %1 nem a program rekordfájlja").arg(fajl));
       continue;
     }
-    const HelybenKovetes k = helybenKovetes(dir.filePath(n), fajl, false);
+    // Named after the file exactly as the program opens it (one copied from a case-blind system
+    // keeps its own spelling, and so does its journal).
+    FajlEredmeny kerdes;
+    const QString sajat = QFileInfo(dataPath(folder, QLatin1String(r->nev), &kerdes)).fileName();
+    if (!kerdes) {
+      uzenet << QStringLiteral("A(z) %1 napló nem vizsgálható: %2.").arg(n, kerdes.miert());
+      if (sikertelen) *sikertelen << fajl;
+      continue;
+    }
+    if (sajat != fajl) {
+      uzenet << naploIdegenUzenet(n, QStringLiteral("a program a(z) %1 fájlt %2 néven használja").arg(fajl, sajat));
+      continue;
+    }
+    const HelybenKovetes k = helybenKovetes(dir.filePath(n), helybenNaploFajljai(folder, fajl), false);
     if (!k.ok()) {
       uzenet << helybenNemVonhatoVisszaUzenet(fajl, k.hiba());
       if (sikertelen) *sikertelen << fajl;
@@ -524,7 +562,21 @@ HelybenIrasEredmeny helybenIras(const QString& naplo, const QList<HelybenCel>& c
   // A failure from here on puts back the records up to the failed one's, then the journal goes.
   auto visszavon = [&](HelybenLepes l, int i, const FajlEredmeny& h) {
     hibas(l, l == HelybenLepes::Lezaras ? -1 : i, h);
-    r.visszairas = helybenVisszairas(mappa, HelybenNaplo{j.tetelek.mid(0, i + 1)}, false);
+    // Through the change's own open files, each only while it still is the file at its name
+    // (else the name holds another file now, which is not put back: the journal stays).
+    QList<Nyitott> sajat;
+    for (int k = 0; k <= i && k < celok.size(); ++k) {
+      const Valasz<FajlAdat> most = fajlAdat(celok[k].ut), nyitott = fajlAdat(celok[k].fd, celok[k].nev, celok[k].ut);
+      if (most && nyitott && most->azonos(*nyitott)) {
+        sajat.append({&j.tetelek[k], celok[k].ut, celok[k].fd});
+        continue;
+      }
+      r.visszairas.append({celok[k].nev, !most      ? most.hiba()
+                                         : !nyitott ? nyitott.hiba()
+                                         : !most->van ? FajlEredmeny::hiba(ENOENT)
+                                                      : FajlEredmeny{0, most->fajta().isEmpty() ? QStringLiteral("más fájl") : most->fajta()}});
+    }
+    if (r.visszairas.isEmpty()) r.visszairas = visszairas(sajat, nullptr, nullptr);
     if (r.visszairas.isEmpty()) {
       // Should the removal not reach the disk, the journal only puts the same old bytes back.
       r.naploMarad = !torles(naplo);

@@ -93,30 +93,33 @@ std::optional<HelybenNaplo> helybenOlvas(const QByteArray& b, const QString& faj
                                          const RegiParFormatum* par = nullptr);
 
 // Why the journal `j` of the folder `folder` is not the program's own, in Hungarian (empty: it
-// is): each file it names is a record file of the program (or `fajl`, a file the caller opened
-// with record length `hossz`), reached by no link that leaves the folder; each record on a record
-// boundary, its new bytes one record long, its old bytes and old length agreeing, no place named
-// twice. A question that fails is its error.
-Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, const QString& fajl = {}, int hossz = 0);
+// is): each file it names is a record file of the program (the first of `sajatok` may be one the
+// caller opened with record length `hossz`) and one of `sajatok`, the files the journal belongs
+// to, named exactly so; no link (a symbolic link, or a file with another name); each record on a
+// record boundary within what a file of its type can hold, its new bytes one record long, its
+// old bytes and old length agreeing, no place named twice. A question that fails is its error.
+Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, const QStringList& sajatok, int hossz = 0);
 
-// Puts back every record the journal holds (files in `folder`, found without regard to case):
-// the old bytes, then the old length, flushed. A file that is gone has nothing to put back. The
-// change is one: when a file's record place holds other bytes than the old or the new ones (a file
-// replaced since, or changed again), the journal is another state's and no file is touched,
-// unless `ellenoriz` is false (the change's own undo, right after it failed); `nemSajat` then
-// gets why. A file's length must lie between its old length and the record's end. The files
-// that could not be put back, with the reason, are returned; `visszavonva` tells whether old
-// bytes were put back.
+// Puts back every record the journal holds (files in `folder`, by the names it gives, opened
+// without following a link): the old bytes, then the old length, flushed. A file that is gone has
+// nothing to put back. The change is one: when a file's record place holds other bytes than the
+// old or the new ones (a file replaced since, or changed again), the journal is another state's
+// and no file is touched, unless `ellenoriz` is false; `nemSajat` then gets why. A file's length
+// must lie between its old length and the record's end. The files that could not be put back,
+// with the reason, are returned; `visszavonva` tells whether old bytes were put back, `visszairt`
+// gets the files put back.
 using VisszairasHibak = QList<std::pair<QString, FajlEredmeny>>;
 VisszairasHibak helybenVisszairas(const QString& folder, const HelybenNaplo& j, bool ellenoriz = true,
-                            bool* visszavonva = nullptr, QString* nemSajat = nullptr);
+                                  bool* visszavonva = nullptr, QString* nemSajat = nullptr,
+                                  QStringList* visszairt = nullptr);
 
 // Follows the journal at `naplo`, when one stands: rolls its change back and removes it (a torn
-// journal was never followed by a write: it only goes). `tartos`: the removal must reach the disk
-// with its folder. The journal stays when it cannot be read, a file cannot be put back or the
-// journal cannot be removed; and, untouched with its files, when it is not the program's own or
-// its files are not the ones it was written for (`idegen`). `hossz`: the record length of `fajl`
-// where the caller opened that file itself.
+// journal was never followed by a write: it only goes). `sajatok`: the files whose records it
+// may hold. `tartos`: the removal must reach the disk with its folder. The journal stays when it
+// cannot be read, a file cannot be put back or the journal cannot be removed; and, untouched with
+// its files, when it is not the program's own, its files are not the ones it was written for, or
+// it is whole but its body cannot be read as a journal (`idegen`). `hossz`: the record length of
+// the first of `sajatok` where the caller opened that file itself.
 struct HelybenKovetes {
   bool visszavonva = false;  // old bytes were put back
   QStringList visszaallitott;  // then the files the journal holds records of, in its order
@@ -129,8 +132,11 @@ struct HelybenKovetes {
   // The first reason the journal stays.
   FajlEredmeny hiba() const;
 };
-HelybenKovetes helybenKovetes(const QString& naplo, const QString& fajl, bool tartos,
+HelybenKovetes helybenKovetes(const QString& naplo, const QStringList& sajatok, bool tartos,
                               const RegiParFormatum* par = nullptr, int hossz = 0);
+// The files whose records the journal of `fajl` (a name in `folder`, as the program opens it) may
+// hold: that file; with the label fonts' names also their sizes, saved as one change.
+QStringList helybenNaploFajljai(const QString& folder, const QString& fajl);
 
 // The journal of a change in place of one file ("Set.dat-regi.naplo" beside "Set.dat").
 QString helybenNaploNeve(const QString& fajl);

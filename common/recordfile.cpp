@@ -47,8 +47,9 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
   // A change in place that a crash left half done is rolled back before anything reads the
   // file; while it cannot be, the file is neither read nor written. A journal that could not be
   // asked about or read is said as such: nothing tells that a change was interrupted.
-  if (const HelybenKovetes k = helybenKovetes(helybenNaploUt(path_), QFileInfo(path_).fileName(), false, nullptr,
-                                              recordLength);
+  const QFileInfo fi(path_);
+  if (const HelybenKovetes k = helybenKovetes(helybenNaploUt(path_), helybenNaploFajljai(fi.absolutePath(), fi.fileName()),
+                                              false, nullptr, recordLength);
       !k.ok()) {
     nyitas_ = k.hiba();
     openErrno_ = nyitas_.errnum;

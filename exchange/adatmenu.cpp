@@ -191,7 +191,7 @@ void Timer1_Timer(Platform& p, SetRekord& set, FigyeltFajl& elozo, const Adatcse
   // A Set.dat that cannot be read now leaves the settings read last (a start-up that could not
   // read it left the timer off).
   (void)loadSet(p.folder, set);
-  const QString mappa = trimmed(set.AutBeolvasMappa);
+  const QString mappa = figyeltMappa(p.folder, trimmed(set.AutBeolvasMappa));
   // Switched off or no folder: the timer stays off until the settings switch it on again.
   if (mappa.isEmpty() || set.AutBeolvas == 0) return;
   QStringList rosszNevek;

@@ -86,6 +86,11 @@ Valasz<QString> ikerNeve(const QDir& dir, const QString& nev, const QStringList&
 
 }  // namespace
 
+QString figyeltMappa(const QString& folder, const QString& beallitott) {
+  const QString m = beallitott.trimmed();
+  return m.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absoluteFilePath(m));
+}
+
 std::optional<QString> stabilCsv(const QString& mappa, FigyeltFajl& elozo, QStringList* ujRosszNevek, QString* hiba) {
   const auto nemKerdezheto = [&](const QString& fajl, const FajlEredmeny& e) {
     elozo.felejt();

@@ -27,6 +27,11 @@ struct FigyeltFajl {
   }
 };
 
+// The watched folder that Set.dat names (`beallitott`, as stored), resolved against the program
+// folder `folder` as every file of the program is (never against the current folder); empty
+// for none.
+QString figyeltMappa(const QString& folder, const QString& beallitott);
+
 // The first "*.csv" entry of `mappa` (any case, name order; also a folder or another entry that
 // is no regular file, which the import then sets aside), once its size and time are the same as
 // on the previous tick (a file still being copied changes). `elozo` remembers what was seen.

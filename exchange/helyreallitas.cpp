@@ -22,7 +22,7 @@ QString adatfajlokHelyreallitasa(const QString& folder) {
                   QStringLiteral("\r\nA figyelt mappa félbemaradt importálásai a következő indításig várnak.");
   } else if (*vanSet) {
     SetRekord set;
-    if (loadSet(folder, set)) mappa = trimmed(set.AutBeolvasMappa);
+    if (loadSet(folder, set)) mappa = figyeltMappa(folder, trimmed(set.AutBeolvasMappa));
   }
   // A claimed file under two names is one file, before a change's journal that names it is
   // followed: else the name left over would be imported again.

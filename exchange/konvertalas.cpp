@@ -303,14 +303,23 @@ bool atnevezesLemezen(const KonvFajlok& f, KonvEredmeny& e) {
 
 KonvEredmeny Konvertalas(const QString& folder) {
   KonvEredmeny e;
-  const QString regiPath = dataPath(folder, kNevekFile);
+  // Which file holds each name is a question: one that fails is a read error naming the file.
+  FajlEredmeny kerdes[2];
+  const QString regiPath = dataPath(folder, kNevekFile, &kerdes[0]);
+  const QString mentesPath = dataPath(folder, kRegiMentesFile, &kerdes[1]);
+  for (int i = 0; i < 2; ++i)
+    if (!kerdes[i]) {
+      e.allapot = KonvAllapot::Hiba;
+      e.hiba = kerdes[i].nemOlvashato(i == 0 ? kNevekFile : kRegiMentesFile);
+      return e;
+    }
   // The old file is read whole, known to be an old file and converted before any file is made.
   const std::optional<QByteArray> beolvasott = regiBeolvasasa(regiPath, e);
   if (!beolvasott || !regiFajl(*beolvasott, e)) return e;
   const QByteArray& tartalom = *beolvasott;
   const int32_t count = int32_t(tartalom.size() / RegiNevekRekord::Length);
   const QByteArray uj = konvertaltRekordok(tartalom, count);
-  const KonvFajlok f{folder, regiPath, dataPath(folder, kRegiMentesFile), QDir(folder).filePath(kKonvTempFile)};
+  const KonvFajlok f{folder, regiPath, mentesPath, QDir(folder).filePath(kKonvTempFile)};
   // An existing backup refuses the conversion: a backup is never replaced.
   if (!mentesSzabad(f.mentes, e)) return e;
   // The new file first: until the backup exists, a failure only removes it again.

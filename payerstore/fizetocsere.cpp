@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/fields.h"
+#include "common/kivonat.h"
 #include "common/naplo.h"
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
@@ -26,10 +27,14 @@
 
 namespace {
 
-// The journal's kinds: this version's (with the checksum), and earlier versions' without it,
-// with (2) or without (1) the sizes and backups.
-const QByteArray kFejlec3 = "LAVINDOR FIZETOCSERE 3\n";
-const QList<NaploFajta> kFajtak = {{kFejlec3}, {"LAVINDOR FIZETOCSERE 2\n", false}, {"LAVINDOR FIZETOCSERE 1\n", false}};
+// The journal's kinds: this version's (with the checksum and each new file's digest), the
+// previous one's without the digests (3), and earlier versions' without the checksum, with (2)
+// or without (1) the sizes and backups.
+const QByteArray kFejlec4 = "LAVINDOR FIZETOCSERE 4\n";
+const QList<NaploFajta> kFajtak = {{kFejlec4},
+                                   {"LAVINDOR FIZETOCSERE 3\n"},
+                                   {"LAVINDOR FIZETOCSERE 2\n", false},
+                                   {"LAVINDOR FIZETOCSERE 1\n", false}};
 const QByteArray kForrasJel = "FORRAS";
 // A backup name for a file that did not exist before the change.
 const QString kNincs = QStringLiteral("-");
@@ -97,12 +102,13 @@ QString veletlenJel() {
 }
 
 // One rename of the journal: a new file in the folder, the file it replaces, the new file's
-// size (-1: not recorded) and the backup of the replaced file (kNincs: there was none; empty:
-// not recorded, a journal of an earlier version).
+// size (-1: not recorded), the backup of the replaced file (kNincs: there was none; empty: not
+// recorded, a journal of an earlier version) and the new file's digest (empty: not recorded).
 struct Atnevezes {
   QString honnan, hova;
   qint64 meret = -1;
   QString mentes;
+  QByteArray kivonat;
 };
 struct Naplo {
   Atnevezes a[2];
@@ -113,19 +119,30 @@ QByteArray naploTartalom(const Naplo& n) {
   QByteArray out;
   for (const Atnevezes& r : n.a)
     out += r.honnan.toUtf8() + '\t' + r.hova.toUtf8() + '\t' + QByteArray::number(r.meret) + '\t' +
-           r.mentes.toUtf8() + '\n';
+           r.mentes.toUtf8() + '\t' + r.kivonat + '\n';
   if (!n.forras.isEmpty()) out += kForrasJel + '\t' + fajlUt(n.forras).toPercentEncoding() + '\n';
-  return naploKeret(kFejlec3, out);
+  return naploKeret(kFejlec4, out);
 }
 
+std::optional<Naplo> naploTorzs(const NaploTorzs& t);
+
 // A whole journal; nothing for a missing, torn or foreign one. One that cannot be read is
-// nothing too, and `olvashatatlan` (if given) tells it apart: it is never taken for torn.
-std::optional<Naplo> naploOlvas(const QString& path, FajlEredmeny* olvashatatlan = nullptr) {
+// nothing too, and `olvashatatlan` (if given) tells it apart: it is never taken for torn. One
+// that is whole but whose body is not one the program writes is nothing, and `ertelmetlen` (if
+// given) says so.
+std::optional<Naplo> naploOlvas(const QString& path, FajlEredmeny* olvashatatlan = nullptr, bool* ertelmetlen = nullptr) {
   // Read without blocking: anything else than a regular file reads as nothing.
   const std::optional<NaploTorzs> t = naploKeretbol(naploBeolvasas(path, olvashatatlan).value_or(QByteArray()), kFajtak);
   if (!t) return std::nullopt;
-  const bool v1 = t->fajta == 2;
-  QList<QByteArray> sorok = t->torzs.split('\n');
+  std::optional<Naplo> n = naploTorzs(*t);
+  if (!n && ertelmetlen) *ertelmetlen = true;
+  return n;
+}
+
+// The body of a whole journal; nothing where it does not parse.
+std::optional<Naplo> naploTorzs(const NaploTorzs& t) {
+  const bool v1 = t.fajta == 3, v4 = t.fajta == 0;
+  QList<QByteArray> sorok = t.torzs.split('\n');
   if (sorok.isEmpty() || !sorok.takeLast().isEmpty()) return std::nullopt;
   Naplo n;
   if (!v1 && sorok.size() == 3) {
@@ -137,7 +154,7 @@ std::optional<Naplo> naploOlvas(const QString& path, FajlEredmeny* olvashatatlan
   if (sorok.size() != 2) return std::nullopt;
   for (int i = 0; i < 2; ++i) {
     const QList<QByteArray> m = sorok[i].split('\t');
-    if (m.size() != (v1 ? 2 : 4)) return std::nullopt;
+    if (m.size() != (v1 ? 2 : v4 ? 5 : 4)) return std::nullopt;
     Atnevezes& r = n.a[i];
     r.honnan = QString::fromUtf8(m[0]);
     r.hova = QString::fromUtf8(m[1]);
@@ -146,6 +163,8 @@ std::optional<Naplo> naploOlvas(const QString& path, FajlEredmeny* olvashatatlan
       r.meret = m[2].toLongLong(&ok);
       r.mentes = QString::fromUtf8(m[3]);
       if (!ok || r.meret < 0 || (r.mentes != kNincs && !simaFajlnev(r.mentes))) return std::nullopt;
+      if (v4) r.kivonat = m[4];
+      if (v4 && !kivonatAlaku(r.kivonat)) return std::nullopt;
     }
     // Plain names in the program folder only.
     if (!simaFajlnev(r.honnan) || !simaFajlnev(r.hova)) return std::nullopt;
@@ -161,22 +180,59 @@ Valasz<QString> mappaUt(const QString& mappa) {
   return v.hiba();
 }
 
+// The names a rename of the journal acts on: its new file, its target, the target's backup and
+// the backup's second name of an undo.
+QStringList atnevezesNevei(const Atnevezes& a) {
+  QStringList out{a.honnan, a.hova};
+  if (!a.mentes.isEmpty() && a.mentes != kNincs) out << a.mentes << a.mentes + kKoztesUtotag;
+  return out;
+}
+
+// Why a file the rename `a` acts on is reached through a link (empty: none is): a symbolic link
+// at any of its names, or a file with a name outside them (a hard link to a file elsewhere, or to
+// another file of the folder). Names of one file among them (a backup and the file it keeps, a
+// rename whose old name came back) are the change's own.
+Valasz<QString> linkIdegen(const QDir& dir, const Atnevezes& a) {
+  const QStringList nevek = atnevezesNevei(a);
+  QList<FajlAdat> adatok;
+  for (const QString& nev : nevek) {
+    const Valasz<FajlAdat> f = fajlAdat(dir.filePath(nev), false);
+    if (!f) return f.hiba();
+    if (f->link()) return QStringLiteral("a(z) %1 link").arg(nev);
+    adatok << *f;
+  }
+  for (qsizetype i = 0; i < adatok.size(); ++i) {
+    if (!adatok[i].regularis()) continue;
+    const auto sajat = std::count_if(adatok.begin(), adatok.end(), [&](const FajlAdat& b) { return b.azonos(adatok[i]); });
+    if (adatok[i].linkek > quint64(sajat))
+      return QStringLiteral("a(z) %1 fájlnak más neve is van (hard link)").arg(nevek[i]);
+  }
+  return QString();
+}
+
 // Why the journal `n` of the program folder `folder` is not the program's own (empty: it is):
-// it renames this change's temporary files onto the pair, keeps backups by their own pattern,
-// and names as its source file only a claimed file of the watched folder that Set.dat names. A
-// question that fails (Set.dat's read too) is its error.
+// it renames this change's temporary files onto the pair, named exactly as the program names its
+// files, keeps backups by their own pattern, reaches no file through a link, and names as its
+// source file only a claimed file of the watched folder that Set.dat names. A question that
+// fails (Set.dat's read too) is its error.
 Valasz<QString> csereIdegen(const QString& folder, const Naplo& n) {
   const QString celok[2] = {kNevekFile, kKozl3sorFile};
   const QString ujak[2] = {QStringLiteral("nevx*.dat"), QStringLiteral("xxkoz*.dat")};
   const QString mentesek[2] = {QStringLiteral("nevek1-*.bak"), QStringLiteral("kozl3sor-*.bak")};
+  const QDir dir(folder);
   for (int i = 0; i < 2; ++i) {
     const Atnevezes& a = n.a[i];
-    if (a.hova.compare(celok[i], Qt::CaseInsensitive) != 0)
-      return QStringLiteral("a(z) %1 helyére nevezne át, nem a(z) %2 helyére").arg(a.hova, celok[i]);
+    // The target as the program opens it now: the file it reads, not another spelling beside it.
+    FajlEredmeny kerdes;
+    const QString cel = QFileInfo(dataPath(folder, celok[i], &kerdes)).fileName();
+    if (!kerdes) return kerdes;
+    if (a.hova != cel) return QStringLiteral("a(z) %1 helyére nevezne át, nem a(z) %2 helyére").arg(a.hova, cel);
     if (!illik(a.honnan, ujak[i]))
       return QStringLiteral("a(z) %1 nem a program átmeneti fájlja").arg(a.honnan);
     if (!a.mentes.isEmpty() && a.mentes != kNincs && !illik(a.mentes, mentesek[i]))
       return QStringLiteral("a(z) %1 nem a program mentésfájlja").arg(a.mentes);
+    const Valasz<QString> link = linkIdegen(dir, a);
+    if (!link || !link->isEmpty()) return link;
   }
   if (n.forras.isEmpty()) return QString();
   const QString nev = QFileInfo(n.forras).fileName();
@@ -225,6 +281,57 @@ Valasz<bool> folytathato(const QDir& dir, const Naplo& n) {
     }
   }
   return true;
+}
+
+// Whether the file at `path` is the new file the rename `a` wrote: its digest is the one recorded.
+// Why not (empty: it is); a read that fails is its error.
+Valasz<QString> sajatUjFajl(const QDir& dir, const QString& nev, const Atnevezes& a) {
+  if (a.kivonat.isEmpty())
+    return QStringLiteral("a program egy korábbi változatáé, és nem bizonyítható, hogy a(z) %1 fájlt a program írta")
+        .arg(nev);
+  const Valasz<QByteArray> k = fajlKivonatUton(dir.filePath(nev), quint64(atnevezesNevei(a).size()));
+  if (!k && (k.hiba().errnum != ENOENT || !k.hiba().fajta.isEmpty())) return k.hiba();
+  if (!k || *k != a.kivonat)
+    return QStringLiteral("a(z) %1 fájl tartalma nem az, amelyet a program a változáskor írt").arg(nev);
+  return QString();
+}
+
+// Why the recovery may not act on the files the journal names (empty: it may). It renames or
+// deletes a file only where it can prove that file is the one the change wrote. Going forward,
+// each new file, at its name or at its target's, holds what its digest recorded. Going back, a
+// target that is put back from its backup or deleted (none stood there before) is the new file
+// by its digest, unless it still is the old file its backup keeps. A question or a read that
+// fails is its error.
+Valasz<QString> bizonyitas(const QDir& dir, const Naplo& n, bool elore) {
+  for (const Atnevezes& a : n.a) {
+    const Valasz<FajlAdat> u = fajlAdat(dir.filePath(a.honnan), false), c = fajlAdat(dir.filePath(a.hova), false);
+    if (!u) return u.hiba();
+    if (!c) return c.hiba();
+    if (elore) {
+      // Journals of earlier versions carry no digest: their renames go on as they did.
+      if (a.kivonat.isEmpty()) continue;
+      const Valasz<QString> v = sajatUjFajl(dir, u->regularis() && !c->azonos(*u) ? a.honnan : a.hova, a);
+      if (!v || !v->isEmpty()) return v;
+      continue;
+    }
+    // Nothing is done where nothing stands, or no backup is named (the earliest journals); a
+    // folder or a FIFO at the name is never replaced nor removed (the undo stops there).
+    if (!c->regularis() || a.mentes.isEmpty()) continue;
+    if (a.mentes != kNincs) {
+      const Valasz<FajlAdat> m = fajlAdat(dir.filePath(a.mentes), false);
+      if (!m) return m.hiba();
+      // No backup to put back: the target stays as it is.
+      if (!m->regularis() || c->azonos(*m)) continue;
+      if (c->regularis() && c->meret == m->meret) {
+        const Valasz<bool> ugyanaz = azonosTartalom(dir.filePath(a.hova), dir.filePath(a.mentes), c->meret);
+        if (!ugyanaz) return ugyanaz.hiba();
+        if (*ugyanaz) continue;
+      }
+    }
+    const Valasz<QString> v = sajatUjFajl(dir, a.hova, a);
+    if (!v || !v->isEmpty()) return v;
+  }
+  return QString();
 }
 
 // Keeps the file a change replaces under the backup name: a hard link, or a flushed copy
@@ -332,10 +439,11 @@ std::optional<QString> visszaallitas(const QString& folder, const Naplo& n) {
     FajlEredmeny e;
     Kerdes k;
     if (a.mentes == kNincs) {
-      // The file did not exist before: a new one renamed into its place goes (only that one).
+      // The file did not exist before: the new one renamed into its place goes (only that one,
+      // proven by its digest before the undo began).
       const bool ujVan = k(regularis(dir.filePath(a.honnan)));
       const Valasz<FajlAdat> c = fajlAdat(cel);
-      if (k.ok() && c && !ujVan && c->van && (a.meret < 0 || c->meret == a.meret)) e = torles(cel);
+      if (k.ok() && c && !ujVan && c->van) e = torles(cel);
       if (!c) e = c.hiba();
     } else if (!a.mentes.isEmpty() && k(regularis(dir.filePath(a.mentes)))) {
       // The backup keeps its name until the old file is back: it goes back under a second name
@@ -382,6 +490,7 @@ struct Csere {
   QString celok[2];   // the files they replace (names in the folder, as they stand)
   QString naplo;      // the journal's path
   Naplo n;            // what the journal holds
+  QByteArray kivonat[2];  // the new files' digests
   std::function<bool(CsereLepes)> lep;
   // A step the test hook fails fails as a disk would.
   FajlEredmeny atnevez(CsereLepes l, const QString& honnan, const QString& hova) const {
@@ -398,8 +507,23 @@ CsereEredmeny valtozatlan(const Csere& c, const QString& miert) {
   return {CsereAllapot::Valtozatlan, miert};
 }
 
-// Step 1: both new files complete on the disk. Why not, or nothing.
-std::optional<QString> ujFajlokKiirasa(const Csere& c) {
+// The new files' digests where the writer did not take them while writing: read from the files.
+bool kivonatok(Csere& c, QString& ok) {
+  const QString ujak[2] = {c.uN, c.uK};
+  for (int i = 0; i < 2; ++i) {
+    if (!c.kivonat[i].isEmpty()) continue;
+    const Valasz<QByteArray> k = fajlKivonatUton(ujak[i]);
+    if (!k) {
+      ok = QStringLiteral(": ") + k.hiba().miert();
+      return false;
+    }
+    c.kivonat[i] = *k;
+  }
+  return true;
+}
+
+// Step 1: both new files complete on the disk, with their digests. Why not, or nothing.
+std::optional<QString> ujFajlokKiirasa(Csere& c) {
   QString ok;  // the system's reason of a failed question or flush
   auto kiir = [&](const QString& path) {
     const FajlEredmeny e = fajlSzinkron(path);
@@ -409,7 +533,7 @@ std::optional<QString> ujFajlokKiirasa(const Csere& c) {
   Kerdes k;
   const bool ujakVannak = k(regularis(c.uN)) && k(regularis(c.uK));
   if (!k.ok()) ok = QStringLiteral(": ") + k.hiba.miert();
-  if (ujakVannak && c.lep(CsereLepes::Flush) && kiir(c.uN) && kiir(c.uK)) return std::nullopt;
+  if (ujakVannak && c.lep(CsereLepes::Flush) && kiir(c.uN) && kiir(c.uK) && kivonatok(c, ok)) return std::nullopt;
   return QStringLiteral("Az új fájlok (%1, %2) nem írhatók ki a lemezre%3.")
       .arg(QFileInfo(c.uN).fileName(), QFileInfo(c.uK).fileName(), ok);
 }
@@ -438,7 +562,7 @@ std::optional<QString> naploIrasa(Csere& c) {
     naploKesz = m.has_value() && uj;
     if (!m && miert.isEmpty()) miert = QStringLiteral("a(z) %1 fájl nem menthető: %2").arg(c.celok[i], h.miert());
     if (!uj && miert.isEmpty()) miert = uj.hiba().nemOlvashato(ujak[i]).chopped(1);
-    c.n.a[i] = {ujak[i], c.celok[i], uj ? uj->meret : -1, m.value_or(QString())};
+    c.n.a[i] = {ujak[i], c.celok[i], uj ? uj->meret : -1, m.value_or(QString()), c.kivonat[i]};
   }
   const QString elokeszitesHiba = miert;
   // The names of the new files and the backups reach the disk before the journal that names
@@ -514,8 +638,9 @@ std::optional<QString> masodikAtnevezes(const Csere& c) {
 }  // namespace
 
 CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, const QString& ujKozl,
-                             const CsereHorog& horog, const QString& forras) {
+                             const CsereHorog& horog, const QString& forras, const QByteArray* kivonatok) {
   Csere c;
+  if (kivonatok) c.kivonat[0] = kivonatok[0], c.kivonat[1] = kivonatok[1];
   c.folder = folder;
   c.dir = QDir(folder);
   c.uN = c.dir.filePath(ujNevek);
@@ -534,7 +659,9 @@ CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, cons
   if (const std::optional<QString> miert = masodikAtnevezes(c)) return {CsereAllapot::KovetkezoInditaskor, *miert};
   // 4. Done: the source file, the backups and the journal go. Whatever of them a failure or a
   // crash leaves is finished by the next recovery.
-  if (c.lep(CsereLepes::NaploTorles)) lezaras(folder, c.n);
+  // A source file that stays keeps the journal: the next start removes it, and says so now.
+  if (c.lep(CsereLepes::NaploTorles))
+    if (const std::optional<QString> maradt = lezaras(folder, c.n)) return {CsereAllapot::KovetkezoInditaskor, *maradt};
   return {CsereAllapot::Kesz, {}};
 }
 
@@ -605,8 +732,10 @@ CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   // 1. The journals: an undo's first (once it stands, the change is never rolled forward). One
   // that cannot be read is neither followed nor removed.
   FajlEredmeny hiba[2];
-  const std::optional<Naplo> vissza = naploOlvas(dir.filePath(kVisszaNaplo), &hiba[0]);
-  const std::optional<Naplo> elore = vissza ? std::nullopt : naploOlvas(dir.filePath(kCsereNaploFile), &hiba[1]);
+  bool ertelmetlen[2] = {false, false};
+  const std::optional<Naplo> vissza = naploOlvas(dir.filePath(kVisszaNaplo), &hiba[0], &ertelmetlen[0]);
+  const std::optional<Naplo> elore =
+      vissza ? std::nullopt : naploOlvas(dir.filePath(kCsereNaploFile), &hiba[1], &ertelmetlen[1]);
   // Whether a journal stands there is not known: it is said as a question that failed.
   for (int i = 0; i < 2; ++i)
     if (!hiba[i] && !vissza)
@@ -616,6 +745,13 @@ CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   // untouched. The journal itself goes last; leftovers that a failed flush lets come back go at
   // the next start.
   const std::optional<Naplo> n = vissza ? vissza : elore;
+  // A whole journal whose body the program did not write stays, and is said.
+  for (int i = 0; i < 2 && !vissza; ++i)
+    if (ertelmetlen[i])
+      return {true,
+              naploIdegenUzenet(i == 0 ? kVisszaNaplo : kCsereNaploFile, QStringLiteral("a tartalma nem értelmezhető")) +
+                  kAmigNem,
+              {}};
   if (!n) {
     FajlEredmeny lista;
     takaritas(folder, &lista);
@@ -637,10 +773,13 @@ CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   // 3. Finished when its files allow, else undone. Files that cannot be asked decide nothing:
   // the journal stays for a later start.
   const Valasz<bool> tovabb = vissza ? Valasz<bool>(false) : folytathato(dir, *n);
-  if (!tovabb)
+  const Valasz<QString> bizonyitatlan = tovabb ? bizonyitas(dir, *n, *tovabb) : Valasz<QString>(tovabb.hiba());
+  if (!bizonyitatlan)
     return fuggo(QStringLiteral("A címzettek fájljainak (%1, %2) legutóbbi, félbeszakadt változása most nem fejezhető "
                                 "be és nem is vonható vissza, mert a fájljai nem vizsgálhatók: %3.")
-                     .arg(kNevekFile, kKozl3sorFile, tovabb.hiba().miert()));
+                     .arg(kNevekFile, kKozl3sorFile, bizonyitatlan.hiba().miert()));
+  // A file that is not the one the change wrote stays, and the journal with it.
+  if (!bizonyitatlan->isEmpty()) return {true, naploIdegenUzenet(naploNev, *bizonyitatlan) + kAmigNem, {}};
   return *tovabb ? befejezes(folder, *n) : visszavonas(folder, *n);
 }
 
@@ -690,6 +829,11 @@ OlvasottPar olvasandoPar(const QString& folder) {
     return {kNevekFile, kKozl3sorFile, idegen.hiba()};
   else if (!idegen->isEmpty())
     return sajat;
+  // Nor is one whose files are not the ones the change wrote.
+  const Valasz<bool> elore = vissza ? Valasz<bool>(false) : folytathato(dir, *n);
+  const Valasz<QString> bizonyitatlan = elore ? bizonyitas(dir, *n, *elore) : Valasz<QString>(elore.hiba());
+  if (!bizonyitatlan) return {kNevekFile, kKozl3sorFile, bizonyitatlan.hiba()};
+  if (!bizonyitatlan->isEmpty()) return sajat;
   // Which files hold the pair cannot be told while a question fails: nothing is read then.
   Kerdes k;
   auto hibas = [&] { return OlvasottPar{kNevekFile, kKozl3sorFile, k.hiba}; };

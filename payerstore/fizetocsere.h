@@ -55,8 +55,12 @@ using CsereHorog = std::function<bool(CsereLepes)>;
 // backups and `forras`), renames both over the originals, removes `forras` (an absolute path,
 // empty for none), the backups and the journal. On failure before the journal is written
 // both originals are untouched and the new files are removed.
+// `kivonatok`: the digests of the two new files (Kivonat, common/kivonat.h) taken while they were
+// written; without them they are read from the files. The journal records them: a recovery
+// renames or deletes a file only where its content is the one the digest names.
 CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, const QString& ujKozl,
-                             const CsereHorog& horog = {}, const QString& forras = {});
+                             const CsereHorog& horog = {}, const QString& forras = {},
+                             const QByteArray* kivonatok = nullptr);
 
 // Writes `nevek` and `kozl` under fresh temporary names and swaps them in as above.
 CsereEredmeny fizetoParIras(const QString& folder, const QByteArray& nevek, const QByteArray& kozl,

@@ -18,6 +18,11 @@ const RegiParFormatum kRegiPar{{kNevekFile, kKozl3sorFile}, {NevekRekord::Length
 
 QString naploPath(const QString& folder) { return QDir(folder).filePath(kMentesNaploFile); }
 
+// The pair's files as the program opens them: the only files the save's journal may name.
+QStringList parFajljai(const QString& folder) {
+  return {QFileInfo(dataPath(folder, kNevekFile)).fileName(), QFileInfo(dataPath(folder, kKozl3sorFile)).fileName()};
+}
+
 // Why the old bytes of the files could not be put back, a line each.
 QString visszaallitasHiba(const VisszairasHibak& h) {
   QStringList rossz;
@@ -86,7 +91,8 @@ std::optional<MentesNaplo> felbemaradtMentes(const QString& folder, FajlEredmeny
   const std::optional<HelybenNaplo> j = b ? helybenOlvas(*b, {}, &kRegiPar) : std::nullopt;
   if (!j || j->tetelek.size() != 2) return std::nullopt;
   // A journal that is not the program's own is never read as the records' old state.
-  const Valasz<QString> idegen = helybenIdegen(folder, *j);
+  const QStringList fajlok = parFajljai(folder);
+  const Valasz<QString> idegen = helybenIdegen(folder, *j, fajlok);
   if (!idegen && olvashatatlan) *olvashatatlan = idegen.hiba();
   if (!idegen || !idegen->isEmpty()) return std::nullopt;
   // Its records by their files' names (this version journals the notice first).
@@ -94,7 +100,7 @@ std::optional<MentesNaplo> felbemaradtMentes(const QString& folder, FajlEredmeny
   bool megvan[2] = {false, false};
   for (const HelybenTetel& t : j->tetelek)
     for (int i = 0; i < 2; ++i)
-      if (!megvan[i] && t.fajl.compare(*kNevek[i], Qt::CaseInsensitive) == 0) {
+      if (!megvan[i] && t.fajl == fajlok[i]) {
         megvan[i] = true;
         if (i == 0) m.n = int32_t(t.at / kHossz[0]) + 1;
         m.meret[i] = t.meret;
@@ -110,7 +116,7 @@ bool fizetoMentesVisszavonas(const QString& folder, QString* hiba, bool* visszav
   // A record of the pair changed in place (the amounts) and left half written goes back first.
   for (const QString* f : kNevek) {
     const QString path = dataPath(folder, *f);
-    const HelybenKovetes k = helybenKovetes(helybenNaploUt(path), QFileInfo(path).fileName(), false);
+    const HelybenKovetes k = helybenKovetes(helybenNaploUt(path), {QFileInfo(path).fileName()}, false);
     if (!k.ok()) {
       // Whether a journal stands there is not known: that is said, not a save that failed.
       if (hiba)
@@ -121,7 +127,7 @@ bool fizetoMentesVisszavonas(const QString& folder, QString* hiba, bool* visszav
     if (k.visszavonva && helyben) *helyben << *f;
   }
   // Then the save: rolled back whole (a torn journal was written before any record: it only goes).
-  const HelybenKovetes k = helybenKovetes(naploPath(folder), {}, false, &kRegiPar);
+  const HelybenKovetes k = helybenKovetes(naploPath(folder), parFajljai(folder), false, &kRegiPar);
   if (visszavonva) *visszavonva = k.visszavonva && k.ok() && k.idegen.isEmpty();
   if (k.ok() && k.idegen.isEmpty()) return true;
   // A journal that cannot be read is no torn one: it stays, and so does the save it names. One

@@ -126,7 +126,7 @@ bool FizetoPar::kozl(int32_t n, Kozl3sorRekord& r) {
 }
 
 void FizetoPar::masol(Fajl f, int32_t first, int32_t n, int cel, char* puffer, qint64 meret, FajlEredmeny& olvasas,
-                      FajlEredmeny& iras) {
+                      FajlEredmeny& iras, Kivonat* kivonat) {
   olvasas = iras = {};
   if (n <= 0) return;
   const int i = f;
@@ -155,7 +155,20 @@ void FizetoPar::masol(Fajl f, int32_t first, int32_t n, int cel, char* puffer, q
       qint64 h = vege - honnan;
       if (const int hiba = fajlHorog(FajlHivas::Olvasas, nev, h, honnan)) return hibasOlvasas(FajlEredmeny::hiba(hiba));
       // The output file's own position moves along, so later writes continue after it.
+      const loff_t eleje = honnan;
       const ssize_t k = ::copy_file_range(rf->handle(), &honnan, cel, nullptr, size_t(std::min<qint64>(h, qint64(1) << 30)), 0);
+      // The digest of what the kernel copied, read from the page cache the copy just went through
+      // while the disk starts writing the copy.
+      if (k > 0 && kivonat) kiirasInditasa(cel);
+      if (k > 0 && kivonat)
+        for (qint64 at = eleje; at < honnan;) {
+          qint64 olvasott = 0;
+          const qint64 kell = std::min<qint64>(honnan - at, meret);
+          if (const FajlEredmeny e = mindOlvasas(rf->handle(), puffer, kell, at, olvasott, nev); !e) return hibasOlvasas(e);
+          if (olvasott < kell) return hibasOlvasas(FajlEredmeny::hiba(ENODATA));
+          kivonat->hozzaad(puffer, olvasott);
+          at += olvasott;
+        }
       if (k > 0) continue;
       if (k < 0 && errno == EINTR) continue;
       // Not offered here, or an error: the rest goes through the buffer, which tells a failed
@@ -170,6 +183,7 @@ void FizetoPar::masol(Fajl f, int32_t first, int32_t n, int cel, char* puffer, q
     if (const FajlEredmeny e = mindOlvasas(rf->handle(), puffer, kell, honnan, olvasott, nev); !e) return hibasOlvasas(e);
     if (olvasott < kell) return hibasOlvasas(FajlEredmeny::hiba(ENODATA));
     if (felbe_) foltoz(i, int32_t(honnan / kHossz[i]) + 1, int32_t(kell / kHossz[i]), puffer);
+    if (kivonat) kivonat->hozzaad(puffer, kell);
     if (const FajlEredmeny e = mindIras(cel, puffer, kell); !e) {
       iras = e;
       return;

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "common/fajlmuvelet.h"
+#include "common/kivonat.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetomentes.h"
 #include "payerstore/nevekrekord.h"
@@ -52,9 +53,9 @@ class FizetoPar {
   // Appends records [first, first + n) of `f`, which must lie in the file, to the open file
   // `cel` at its position: by the kernel where the file system allows and no record of them is
   // read from a journal, else through `puffer` (of `meret` bytes). `olvasas` and `iras` get
-  // the read's and the write's failure apart.
+  // the read's and the write's failure apart. `kivonat` (if given) takes in every byte copied.
   void masol(Fajl f, int32_t first, int32_t n, int cel, char* puffer, qint64 meret, FajlEredmeny& olvasas,
-             FajlEredmeny& iras);
+             FajlEredmeny& iras, Kivonat* kivonat = nullptr);
 
   // Why the last read failed, in Hungarian ("A(z) nevek1.dat fájl nem olvasható: …."); empty
   // when none did.

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/kivonat.h"
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
 
@@ -27,6 +28,7 @@ struct UjPar::Iro {
   bool letrehozva = false;
   std::unique_ptr<char[]> puffer = std::make_unique_for_overwrite<char[]>(kPuffer);
   int hasznalt = 0;
+  Kivonat kivonat;  // of every byte written, as it is written
 };
 
 UjPar::UjPar(const QString& folder, const CsereHorog& horog) : folder_(folder), nevek_(ujCsereNevek()) {
@@ -63,8 +65,10 @@ void UjPar::torles() {
 }
 
 void UjPar::kiir(Iro& w) {
-  if (ok())
+  if (ok()) {
+    w.kivonat.hozzaad(w.puffer.get(), w.hasznalt);
     if (const FajlEredmeny e = mindIras(w.fd, w.puffer.get(), w.hasznalt); !e) hibas({}, e);
+  }
   w.hasznalt = 0;
 }
 
@@ -92,8 +96,9 @@ void UjPar::ir(Fajl f, QByteArrayView b) {
   }
   Iro& w = *iro_[f];
   kiir(w);
-  if (ok())
-    if (const FajlEredmeny e = mindIras(w.fd, b.data(), b.size()); !e) hibas({}, e);
+  if (!ok()) return;
+  w.kivonat.hozzaad(b.data(), b.size());
+  if (const FajlEredmeny e = mindIras(w.fd, b.data(), b.size()); !e) hibas({}, e);
 }
 
 void UjPar::masol(Fajl f, FizetoPar& par, FizetoPar::Fajl honnan, int32_t first, int32_t n) {
@@ -101,7 +106,7 @@ void UjPar::masol(Fajl f, FizetoPar& par, FizetoPar::Fajl honnan, int32_t first,
   kiir(w);  // what the buffer holds goes first
   if (!ok() || n <= 0) return;
   FajlEredmeny olvasas, iras;
-  par.masol(honnan, first, n, w.fd, w.puffer.get(), kPuffer, olvasas, iras);
+  par.masol(honnan, first, n, w.fd, w.puffer.get(), kPuffer, olvasas, iras, &w.kivonat);
   if (!olvasas) hibas(par.hiba());
   if (!iras) hibas({}, iras);
 }
@@ -118,5 +123,6 @@ CsereEredmeny UjPar::csere(const CsereHorog& horog, const QString& forras) {
     return {CsereAllapot::Valtozatlan, hiba_};
   }
   atadva_ = true;
-  return fizetoParCsere(folder_, nevek_.nevek, nevek_.kozl, horog, forras);
+  const QByteArray kivonatok[2] = {iro_[Nevek]->kivonat.eredmeny(), iro_[Kozl]->kivonat.eredmeny()};
+  return fizetoParCsere(folder_, nevek_.nevek, nevek_.kozl, horog, forras, kivonatok);
 }

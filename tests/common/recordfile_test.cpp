@@ -475,7 +475,7 @@ TEST(Naplo, AJournalIsFollowedOnlyWholeAndOnlyOntoItsOwnFiles) {
     dir.put("Betutip.dat", torn);
     dir.put("Betumeret.dat", c);
     dir.put("napló", helybenTartalom(ket));
-    const HelybenKovetes k = helybenKovetes(dir.file("napló"), {}, true);
+    const HelybenKovetes k = helybenKovetes(dir.file("napló"), {"Betutip.dat", "Betumeret.dat"}, true);
     EXPECT_TRUE(k.ok());
     EXPECT_EQ(k.visszavonva, sajat);
     EXPECT_EQ(k.idegen.isEmpty(), sajat);
@@ -483,4 +483,27 @@ TEST(Naplo, AJournalIsFollowedOnlyWholeAndOnlyOntoItsOwnFiles) {
     EXPECT_EQ(dir.bytes("Betumeret.dat"), sajat ? QByteArray() : c);
     EXPECT_EQ(dir.exists("napló"), !sajat);
   }
+  // At start-up the message names every file put back.
+  TempFolder dir;
+  dir.put("Betutip.dat", torn);
+  dir.put("Betumeret.dat", QByteArray(10, 'u'));
+  dir.put("Betutip.dat-regi.naplo", helybenTartalom(ket));
+  EXPECT_EQ(helybenIrasokVisszavonasa(dir.path()),
+            helybenVisszavonvaUzenet("Betutip.dat") + "\r\n" + helybenVisszavonvaUzenet("Betumeret.dat"));
+}
+
+// A file of another case is found by listing the folder through the file layer; a listing that
+// fails is an error, and the name stays as written.
+TEST(Naplo, AFileOfAnotherCaseIsFoundThroughTheFileLayer) {
+  TempFolder dir;
+  dir.put("set.dat", "x");
+  EXPECT_EQ(dataPath(dir.path(), "Set.dat"), dir.file("set.dat"));
+  FajlEredmeny e;
+  {
+    FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+      return c == FajlHivas::Lekerdezes && f == QFileInfo(dir.path()).fileName() ? EIO : 0;
+    });
+    EXPECT_EQ(dataPath(dir.path(), "Set.dat", &e), dir.file("Set.dat"));
+  }
+  EXPECT_EQ(e.errnum, EIO);
 }

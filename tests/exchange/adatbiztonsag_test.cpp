@@ -123,13 +123,15 @@ TEST(Adatbiztonsag, KillDuringImport) {
 // watched-folder import.
 class FigyeltKor {
  public:
-  explicit FigyeltKor(const QByteArray& csv) : csv_(csv) {}
+  // `relativ`: Set.dat names the watched folder relative to the program folder, and the child
+  // finds the file as the timer does.
+  explicit FigyeltKor(const QByteArray& csv, bool relativ = false) : csv_(csv), relativ_(relativ) {}
   // The old pair and x.csv, nothing else; Set.dat names the watched folder for the start-up.
   Allapot beallit() const {
     for (const TempFolder* t : {&prog, &figyelt})
       for (const QString& e : t->entries()) QFile::remove(t->file(e));
     SetRekord s;
-    s.AutBeolvasMappa = figyelt.path();
+    s.AutBeolvasMappa = relativ_ ? QDir(prog.path()).relativeFilePath(figyelt.path()) : figyelt.path();
     prog.put(kSetFile, encodeRecord(s));
     figyelt.put("x.csv", csv_);
     return kezdo(prog);
@@ -140,7 +142,9 @@ class FigyeltKor {
     return felulir ? Allapot{b.nevek, b.kozl} : Allapot{regi.nevek + b.nevek, regi.kozl + b.kozl};
   }
   int gyerek(bool felulir, int lepes, std::optional<int> kesleltetes, qint64* tartam = nullptr) const {
-    return gyerekFuttatas(IMPORTGYEREK, {prog.path(), figyelt.file("x.csv"), felulir ? "1" : "0", QString::number(lepes)},
+    return gyerekFuttatas(IMPORTGYEREK,
+                          {prog.path(), relativ_ ? QStringLiteral("figyelt") : figyelt.file("x.csv"), felulir ? "1" : "0",
+                           QString::number(lepes)},
                           kesleltetes, tartam);
   }
   // What the next start makes of the folders: 0 the old pair with x.csv back as it was, 1 the new
@@ -165,19 +169,21 @@ class FigyeltKor {
 
  private:
   QByteArray csv_;
+  bool relativ_;
 };
 
 TEST(FigyeltKill, ChildKilledBeforeEachStepOfAnImport) {
-  const FigyeltKor k(csvFajl("Uj", 300));
   // Until the journal stands: the old pair and the file back for the next tick; then the new
-  // pair and the file gone.
+  // pair and the file gone. Also where Set.dat names the watched folder relative to the program
+  // folder (the program runs from another current folder).
   const int vart[] = {0, 0, 0, 1, 1, 1};
-  for (bool felulir : {false, true})
+  for (const bool relativ : {false, true})
+  for (const FigyeltKor k(csvFajl("Uj", 300), relativ); bool felulir : {false, true})
     for (int lepes = 0; lepes < 6; ++lepes) {
       const Allapot regi = k.beallit(), uj = k.uj(regi, felulir);
       const int status = k.gyerek(felulir, lepes, std::nullopt);
       ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << lepes;
-      EXPECT_EQ(k.indulas(regi, uj), vart[lepes]) << lepes << " " << felulir;
+      EXPECT_EQ(k.indulas(regi, uj), vart[lepes]) << lepes << " " << felulir << " " << relativ;
       if (vart[lepes] == 0) {
         EXPECT_TRUE(k.kesobbiProba(felulir, uj));
       }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/betutip.h"
+#include "common/kivonat.h"
 #include "common/naplo.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
@@ -67,6 +68,24 @@ QByteArray helyben(const QList<HelybenTetel>& t) {
   return helybenTartalom(j);
 }
 
+QByteArray kivonat(const QByteArray& b) {
+  Kivonat k;
+  k.hozzaad(b.constData(), b.size());
+  return k.eredmeny();
+}
+
+// A rename line of this version's swap journal.
+QByteArray sor(const char* uj, const char* cel, qint64 meret, const char* mentes, const QByteArray& kiv) {
+  return QByteArray(uj) + '\t' + cel + '\t' + QByteArray::number(meret) + '\t' + mentes + '\t' + kiv + '\n';
+}
+
+void symlinkKesz(const QString& cel, const QString& nev) {
+  ASSERT_EQ(::symlink(QFile::encodeName(cel).constData(), QFile::encodeName(nev).constData()), 0);
+}
+void linkKesz(const QString& fajl, const QString& nev) {
+  ASSERT_EQ(::link(QFile::encodeName(fajl).constData(), QFile::encodeName(nev).constData()), 0);
+}
+
 struct Eset {
   const char* nev;
   const char* naplo;  // its name in the program folder
@@ -99,6 +118,19 @@ TEST(IdegenNaplo, TheRecordFilesAreThoseOfTheRecordTypes) {
 TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
   const QByteArray nevek = parNevek(8), kozl = parKozlemenyek(8);
   const QByteArray utolso = nevek.right(N), hatodik = nevek.mid(5 * N, N);
+  const QByteArray ujNevek = parNevek(9), ujKozl = parKozlemenyek(9);
+  const char* const uN = "nevx-1-aaaaaaaa.dat";
+  const char* const uK = "xxkoz-1-aaaaaaaa.dat";
+  const char* const mN = "nevek1-1-aaaaaaaa.bak";
+  const char* const mK = "kozl3sor-1-aaaaaaaa.bak";
+  // This version's journal of a swap to the new pair, with the backups named.
+  const QByteArray negyes = sor(uN, "nevek1.dat", 9 * N, mN, kivonat(ujNevek)) + sor(uK, "kozl3sor.dat", 9 * K, mK, kivonat(ujKozl));
+  auto csere4 = [](const QByteArray& sorok) { return csere("LAVINDOR FIZETOCSERE 4\n", sorok, true); };
+  // Backups as the swap makes them: second names of the pair.
+  auto mentesek = [&](const Mappa& p) {
+    linkKesz(p.file(kNevekFile), p.file(mN));
+    linkKesz(p.file(kKozl3sorFile), p.file(mK));
+  };
   const QByteArray sorok = "nevx-1-aaaaaaaa.dat\tnevek1.dat\t" + QByteArray::number(9 * N) +
                            "\tnevek1-1-aaaaaaaa.bak\nxxkoz-1-aaaaaaaa.dat\tkozl3sor.dat\t" + QByteArray::number(9 * K) +
                            "\tkozl3sor-1-aaaaaaaa.bak\n";
@@ -176,7 +208,151 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
          ::symlink(QFile::encodeName(kint + "/Set.dat").constData(), QFile::encodeName(p.file(kSetFile)).constData());
          return helyben({{"Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 'k')}});
        },
-       "a(z) Set.dat a program mappáján kívülre mutató link"},
+       "a(z) Set.dat link"},
+      // A swap's new files that are links out: never installed as the pair, the backups kept.
+      {"a swap's new files as symbolic links out", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         Mappa{kint}.put("uj1", ujNevek);
+         Mappa{kint}.put("uj2", ujKozl);
+         symlinkKesz(kint + "/uj1", p.file(uN));
+         symlinkKesz(kint + "/uj2", p.file(uK));
+         mentesek(p);
+         return csere4(negyes);
+       },
+       "a(z) nevx-1-aaaaaaaa.dat link"},
+      {"a swap's new files as hard links out", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         Mappa{kint}.put("uj1", ujNevek);
+         Mappa{kint}.put("uj2", ujKozl);
+         linkKesz(kint + "/uj1", p.file(uN));
+         linkKesz(kint + "/uj2", p.file(uK));
+         mentesek(p);
+         return csere4(negyes);
+       },
+       "a(z) nevx-1-aaaaaaaa.dat fájlnak más neve is van (hard link)"},
+      {"backups linked out and a torn new file", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         p.put(uN, ujNevek.left(100));
+         p.put(uK, ujKozl);
+         Mappa{kint}.put("r1", parNevek(2));
+         symlinkKesz(kint + "/r1", p.file(mN));
+         symlinkKesz(kint + "/r1", p.file(mK));
+         return csere4(negyes);
+       },
+       "a(z) nevek1-1-aaaaaaaa.bak link"},
+      {"an earlier swap journal deleting the payer file", "fizetocsere.naplo",
+       [&](const Mappa&, const QString&) {
+         return csere("LAVINDOR FIZETOCSERE 2\n",
+                      QByteArray(uN) + "\tnevek1.dat\t" + QByteArray::number(8 * N) + "\t-\n" + uK + "\tkozl3sor.dat\t1\t-\n",
+                      false);
+       },
+       "a program egy korábbi változatáé, és nem bizonyítható, hogy a(z) nevek1.dat fájlt a program írta"},
+      {"the payer file deleted on another digest", "fizetocsere.naplo",
+       [&](const Mappa&, const QString&) {
+         return csere4(sor(uN, "nevek1.dat", 8 * N, "-", kivonat(ujNevek)) + sor(uK, "kozl3sor.dat", 1, "-", kivonat(ujKozl)));
+       },
+       "a(z) nevek1.dat fájl tartalma nem az, amelyet a program a változáskor írt"},
+      {"new files of other digests", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(uN, ujNevek);
+         p.put(uK, ujKozl);
+         mentesek(p);
+         return csere4(sor(uN, "nevek1.dat", 9 * N, mN, kivonat(nevek)) + sor(uK, "kozl3sor.dat", 9 * K, mK, kivonat(kozl)));
+       },
+       "a(z) nevx-1-aaaaaaaa.dat fájl tartalma nem az, amelyet a program a változáskor írt"},
+      {"a target spelled otherwise", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(uN, ujNevek);
+         p.put(uK, ujKozl);
+         return csere4(sor(uN, "Nevek1.dat", 9 * N, "-", kivonat(ujNevek)) + sor(uK, "kozl3sor.dat", 9 * K, "-", kivonat(ujKozl)));
+       },
+       "a(z) Nevek1.dat helyére nevezne át, nem a(z) nevek1.dat helyére"},
+      {"a target spelled otherwise, earliest format", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put("nevx.dat", ujNevek);
+         p.put("xxkoz.dat", ujKozl);
+         return csere("LAVINDOR FIZETOCSERE 1\n", "nevx.dat\tNevek1.dat\nxxkoz.dat\tkozl3sor.dat\n", false);
+       },
+       "a(z) Nevek1.dat helyére nevezne át, nem a(z) nevek1.dat helyére"},
+      {"a list file as the new payer file", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kKozlemFile, ujNevek);
+         p.put(uK, ujKozl);
+         mentesek(p);
+         return csere4(sor("Kozlem.dat", "nevek1.dat", 9 * N, mN, kivonat(ujNevek)) +
+                       sor(uK, "kozl3sor.dat", 9 * K, mK, kivonat(ujKozl)));
+       },
+       "a(z) Kozlem.dat nem a program átmeneti fájlja"},
+      {"a swap journal whose body says nothing", "fizetocsere.naplo",
+       [&](const Mappa&, const QString&) { return csere4("szemét\n"); }, "a tartalma nem értelmezhető"},
+      // Changes in place: through no link, into no file but the journal's own.
+      {"a list file hard-linked out", "Kozlem.dat-regi.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         Mappa{kint}.put("Kozlem.dat", QByteArray(125, 'k'));
+         linkKesz(kint + "/Kozlem.dat", p.file(kKozlemFile));
+         return helyben({{"Kozlem.dat", 100, 100, {}, QByteArray(25, 'k')}});
+       },
+       "a(z) Kozlem.dat fájlnak más neve is van (hard link)"},
+      {"a list file hard-linked to the notices", "Kozlem.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         linkKesz(p.file(kKozl3sorFile), p.file(kKozlemFile));
+         return helyben({{"Kozlem.dat", 0, 8 * K, QByteArray(25, 'Z'), kozl.left(25)}});
+       },
+       "a(z) Kozlem.dat fájlnak más neve is van (hard link)"},
+      {"a settings journal writing a payer", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kSetFile, QByteArray(548, 's'));
+         return helyben({{"nevek1.dat", N, 8 * N, utolso, nevek.mid(N, N)}});
+       },
+       "a(z) nevek1.dat fájl rekordját tartalmazza, holott csak a(z) Set.dat fájlét tartalmazhatja"},
+      {"a payer save's journal writing the settings", "fizetorekord.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kSetFile, QByteArray(548, 's'));
+         return helyben({{"Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 's')}});
+       },
+       "a(z) Set.dat fájl rekordját tartalmazza, holott csak a(z) nevek1.dat, kozl3sor.dat fájlét tartalmazhatja"},
+      {"a font journal writing a list", "Betutip.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kKozlemFile, QByteArray(50, 'k'));
+         return helyben({{"Kozlem.dat", 0, 50, QByteArray(25, 'r'), QByteArray(25, 'k')}});
+       },
+       "a(z) Kozlem.dat fájl rekordját tartalmazza, holott csak a(z) Betutip.dat, Betumeret.dat fájlét tartalmazhatja"},
+      {"a journal of another spelling", "Nevek1.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"Nevek1.dat", 0, 8 * N, QByteArray(N, 'r'), nevek.left(N)}}); },
+       "a program a(z) Nevek1.dat fájlt nevek1.dat néven használja"},
+      {"a journal whose body says nothing", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kSetFile, QByteArray(548, 's'));
+         return naploKeret("LAVINDOR HELYBEN 3\n", "szemét\n");
+       },
+       "a tartalma nem értelmezhető"},
+      {"a journal naming a file above the folder", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kSetFile, QByteArray(548, 's'));
+         return helyben({{"../Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 's')}});
+       },
+       "a tartalma nem értelmezhető"},
+      {"a journal naming an absolute path", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString& kint) {
+         p.put(kSetFile, QByteArray(548, 's'));
+         return helyben({{kint + "/Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 'k')}});
+       },
+       "a tartalma nem értelmezhető"},
+      // Notices written since the journal stand between its old end and its record: it is stale.
+      {"notices written since in the padding", "kozl3sor.dat-regi.naplo",
+       [&](const Mappa&, const QString&) { return helyben({{"kozl3sor.dat", 7 * K, 2 * K, {}, kozl.right(K)}}); },
+       "a(z) kozl3sor.dat fájl rekordjának helyén más adatok állnak, mint amelyeket a napló megnevez"},
+      {"a file one byte past the new length", "Set.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kSetFile, QByteArray(548, 's') + 'x');
+         return helyben({{"Set.dat", 0, 548, QByteArray(548, 'r'), QByteArray(548, 's')}});
+       },
+       "a(z) Set.dat fájl hossza (549 bájt) nem a napló szerinti korábbi (548 bájt) és új hossza között van"},
+      {"an offset near the end of 64 bits", "kozl3sor.dat-regi.naplo",
+       [&](const Mappa&, const QString&) {
+         return helyben({{"kozl3sor.dat", 9223372036854775755LL, 8 * K, {}, kozl.left(K)}});
+       },
+       "a(z) kozl3sor.dat fájl 9223372036854775755. bájtjánál nem állhat rekord"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -197,13 +373,37 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
     EXPECT_EQ(uzenet.count(QStringLiteral(" napló nem követhető")), 1) << uzenet.toStdString();
     EXPECT_EQ(adatfajlokHelyreallitasa(p.path()), uzenet);
     // A record file's own journal keeps the file from changing, as the start says.
-    if (const QString f = QString::fromUtf8(e.naplo).chopped(11); rekordHossz(f) > 0) {
+    if (const QString f = QString::fromUtf8(e.naplo).chopped(11); rekordHossz(f) > 0 && QFileInfo::exists(p.file(f))) {
       EXPECT_TRUE(uzenet.contains(QStringLiteral("Amíg a napló ott áll, a(z) %1 fájl nem módosítható.").arg(f)));
       RecordFile r(p.path(), f, rekordHossz(f));
       EXPECT_NE(r.writeDurable(1, QByteArray(rekordHossz(f), 'u')).allapot, MentesAllapot::Kesz);
       EXPECT_EQ(kep(szulo.path()), elotte);
     }
   }
+}
+
+// A link put at a record file's name between the journal's check and the rollback's opening is
+// not followed: the rollback stops, the journal stays, the file outside stays as it was.
+TEST(IdegenNaplo, ALinkPutInPlaceAfterTheCheckIsNotFollowed) {
+  TempFolder prog, kint;
+  kint.put(kKozlemFile, QByteArray(125, 'k'));
+  prog.put(kKozlemFile, QByteArray(125, 'k'));
+  prog.put(helybenNaploNeve(kKozlemFile), helyben({{"Kozlem.dat", 100, 100, {}, QByteArray(25, 'k')}}));
+  QString uzenet;
+  {
+    FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+      if (c == FajlHivas::Nyitas && f == kKozlemFile && QFileInfo(prog.file(kKozlemFile)).isFile() &&
+          !QFileInfo(prog.file(kKozlemFile)).isSymLink()) {
+        QFile::remove(prog.file(kKozlemFile));
+        symlinkKesz(kint.file(kKozlemFile), prog.file(kKozlemFile));
+      }
+      return 0;
+    });
+    uzenet = helybenIrasokVisszavonasa(prog.path());
+  }
+  EXPECT_EQ(uzenet, helybenNemVonhatoVisszaUzenet(kKozlemFile, FajlEredmeny{0, "link"}));
+  EXPECT_EQ(kint.bytes(kKozlemFile), QByteArray(125, 'k'));
+  EXPECT_TRUE(prog.exists(helybenNaploNeve(kKozlemFile)));
 }
 
 }  // namespace

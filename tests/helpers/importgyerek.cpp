@@ -1,6 +1,7 @@
 // Child process of the kill tests of the watched-folder import: imports one watched file and is
 // killed somewhere on the way. Arguments: program folder, the watched file, 1 to replace the
-// payers or 0 to append, and the swap step (gyerekhorog.h). It writes one byte to its standard
+// payers or 0 to append, and the swap step (gyerekhorog.h); "figyelt" for the watched file takes
+// the file the timer finds in the watched folder that Set.dat names. It writes one byte to its standard
 // output just before the import starts, so the parent can time its kill from there.
 // With the arguments folder, file, 1 or 0, "meret" and a byte count it is the program meeting a
 // file-size limit: it starts as the program does, then imports manually under that limit, and
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 
 #include "common/fajlmuvelet.h"
+#include "common/fields.h"
+#include "common/setrekord.h"
 #include "exchange/automatikus.h"
 #include "exchange/csvimport.h"
 #include "tests/helpers/gyerekhorog.h"
@@ -29,9 +32,21 @@ int main(int argc, char** argv) {
   }
   if (argc != 5) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const QString csv = QString::fromLocal8Bit(argv[2]);
+  QString csv = QString::fromLocal8Bit(argv[2]);
   const bool felulir = std::atoi(argv[3]) == 1;
   const CsereHorog horog = gyerekHorog(std::atoi(argv[4]));
+  // "figyelt": the file the timer finds in the watched folder that Set.dat names, as the timer
+  // finds it (two ticks, the same size).
+  if (csv == QStringLiteral("figyelt")) {
+    SetRekord set;
+    if (!loadSet(folder, set)) return 4;
+    const QString mappa = figyeltMappa(folder, trimmed(set.AutBeolvasMappa));
+    FigyeltFajl elozo;
+    (void)stabilCsv(mappa, elozo);
+    const std::optional<QString> f = stabilCsv(mappa, elozo);
+    if (!f) return 5;
+    csv = *f;
+  }
   if (!indulasJelzese()) return 3;
   return automatikusImport(folder, csv, felulir, horog).allapot == AutoAllapot::Kesz ? 0 : 1;
 }

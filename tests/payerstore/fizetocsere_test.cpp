@@ -2,6 +2,7 @@
 // and a child process killed at random points of a deletion. After recovery both files are
 // whole and paired, with the old or the new payer count, every time.
 #include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/naplo.h"
 #include "common/setrekord.h"
 #include "payerstore/fizetocsere.h"
+#include "payerstore/fizetomentes.h"
 #include "payerstore/parok.h"
 #include "payerstore/ugyfeltorles.h"
 #include "support/fajlhibak.h"
@@ -52,6 +55,14 @@ class CsereTest : public ::testing::Test {
   void ujFajlok() const {
     folder.put(kNevekTempFile, uj.nevek);
     folder.put(kKozl3sorTempFile, uj.kozl);
+  }
+  // A claimed file x.csv in `figyelt`, the watched folder Set.dat names: its path.
+  QString atvett(const TempFolder& figyelt) const {
+    figyelt.put("x.csv" + kAtvetelUtotag, "x");
+    SetRekord set;
+    set.AutBeolvasMappa = figyelt.path();
+    folder.put(kSetFile, encodeRecord(set));
+    return QDir(figyelt.path()).filePath("x.csv" + kAtvetelUtotag);
   }
   TempFolder folder;
   Par regi, uj;
@@ -125,10 +136,13 @@ TEST_F(CsereTest, RecoveryRollsForwardAJournalledSwapAndBackAnythingElse) {
     fizetoParHelyreallitas(folder.path());
     EXPECT_EQ(allapot(folder, regi, uj), 0);
   }
-  // A journal naming files outside the folder is ignored.
+  // A journal naming files outside the folder is not followed: it stays, said, beside the pair.
   beallit(folder, regi);
   folder.put(kCsereNaploFile, "LAVINDOR FIZETOCSERE 1\n../x\tnevek1.dat\nxxkoz.dat\tkozl3sor.dat\nVEGE\n");
-  fizetoParHelyreallitas(folder.path());
+  const CsereHelyreallitas h = fizetoParHelyreallitas(folder.path());
+  EXPECT_TRUE(h.fuggoben);
+  EXPECT_TRUE(h.uzenet.startsWith(naploIdegenUzenet(kCsereNaploFile, "a tartalma nem értelmezhető"))) << h.uzenet.toStdString();
+  QFile::remove(folder.file(kCsereNaploFile));
   EXPECT_EQ(allapot(folder, regi, uj), 0);
 }
 
@@ -136,11 +150,7 @@ TEST_F(CsereTest, RecoveryRollsForwardAJournalledSwapAndBackAnythingElse) {
 // the next start: the claim counts as removed, and the pair is writable again.
 TEST_F(CsereTest, AClaimWhoseFolderIsGoneIsNoLongerPending) {
   TempFolder figyelt;
-  const QString forras = QDir(figyelt.path()).filePath("x.csv" + kAtvetelUtotag);
-  figyelt.put("x.csv" + kAtvetelUtotag, "x");
-  SetRekord set;
-  set.AutBeolvasMappa = figyelt.path();
-  folder.put(kSetFile, encodeRecord(set));
+  const QString forras = atvett(figyelt);
   ujFajlok();
   fizetoParCsere(folder.path(), kNevekTempFile, kKozl3sorTempFile,
                  [](CsereLepes l) { return l != CsereLepes::NaploTorles; }, forras);
@@ -148,6 +158,28 @@ TEST_F(CsereTest, AClaimWhoseFolderIsGoneIsNoLongerPending) {
   ASSERT_TRUE(QDir(figyelt.path()).removeRecursively());
   EXPECT_EQ(fizetoParHelyreallitas(folder.path()).uzenet, QString());
   EXPECT_FALSE(fizetoNaploVan(folder.path()));
+  QFile::remove(folder.file(kSetFile));
+  EXPECT_EQ(allapot(folder, regi, uj), 1);
+}
+
+// A made change whose claimed file cannot be removed is not said done: its journal stays (the
+// next start removes the file), and the reason is given.
+TEST_F(CsereTest, AClaimThatCannotBeRemovedIsSaid) {
+  TempFolder figyelt;
+  const QString forras = atvett(figyelt);
+  ujFajlok();
+  CsereEredmeny e;
+  {
+    FajlHibak hibak({{FajlHivas::Torles, EIO, -1, "x.csv" + kAtvetelUtotag}});
+    e = fizetoParCsere(folder.path(), kNevekTempFile, kKozl3sorTempFile, {}, forras);
+  }
+  EXPECT_EQ(e.allapot, CsereAllapot::KovetkezoInditaskor);
+  EXPECT_EQ(e.uzenet, QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja (%1) "
+                                     "nem törölhető: Bemeneti/kimeneti hiba.")
+                          .arg(forras));
+  EXPECT_TRUE(fizetoNaploVan(folder.path()));
+  EXPECT_FALSE(fizetoParHelyreallitas(folder.path()).fuggoben);
+  EXPECT_FALSE(figyelt.exists("x.csv" + kAtvetelUtotag));
   QFile::remove(folder.file(kSetFile));
   EXPECT_EQ(allapot(folder, regi, uj), 1);
 }
@@ -194,6 +226,84 @@ TEST(CsereKill, ChildKilledBeforeEachStepOfADeletion) {
     fizetoParHelyreallitas(folder.path());
     EXPECT_EQ(allapot(folder, regi, uj), vart[lepes]) << lepes;
   }
+}
+
+namespace {
+
+// Runs `valtozas` in a child process that is killed at its k-th call that changes a file or a
+// folder; true when it was killed there (false: it ended before, having made fewer calls).
+bool megolveKadikIrasnal(int k, const std::function<void()>& valtozas) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int n = 0;
+    FajlHorogProba h([&](FajlHivas c, const QString&, qint64&, qint64) {
+      if (!olvasoHivas(c) && n++ == k) ::raise(SIGKILL);
+      return 0;
+    });
+    valtozas();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The program folder `honnan` as it is started: in place, or copied to `hova` as a backup tool
+// copies it (hard links kept by cp -a and tar, not by cp -r and rsync -a).
+QString masolat(const QString& eszkoz, const QString& honnan, const QString& hova) {
+  if (eszkoz == "helyben") return honnan;
+  const QString parancs = eszkoz == "tar" ? QStringLiteral("tar -C '%1' -cf - . | tar -C '%2' -xf -")
+                          : eszkoz == "rsync -a" ? QStringLiteral("rsync -a '%1/' '%2/'")
+                                                 : eszkoz + QStringLiteral(" '%1/.' '%2'");
+  EXPECT_EQ(QProcess::execute("sh", {"-c", parancs.arg(honnan, hova)}), 0) << eszkoz.toStdString();
+  return hova;
+}
+
+}  // namespace
+
+// The program's own journals, left by a kill at every call that changes a file of a deletion
+// and of a payer's save, are followed at the next start, in place and in a copy of the folder:
+// the pair old or new and whole, no journal left, nothing said to be not followed.
+TEST(CsereKill, OwnJournalsAreFollowedInPlaceAndCopied) {
+  const Par regi = regiPar(20), uj = ujPar(regi, 7);
+  NevekRekord r;
+  r.Nev = "Mentett";
+  Kozl3sorRekord kr;
+  kr.Kozlemeny = "Mentett";
+  const Par mentett{regi.nevek.left(6 * NevekRekord::Length) + encodeRecord(r) + regi.nevek.mid(7 * NevekRekord::Length),
+                    regi.kozl.left(6 * Kozl3sorRekord::Length) + encodeRecord(kr) + regi.kozl.mid(7 * Kozl3sorRekord::Length)};
+  struct Valtozas {
+    const char* nev;
+    Par utana;
+    std::function<void(const QString&)> fut;
+  };
+  const std::vector<Valtozas> valtozasok = {
+      {"deletion", uj, [](const QString& f) { UgyfelTorles(f, 7); }},
+      {"payer save", mentett, [&](const QString& f) { fizetoMentes(f, 7, r, kr); }},
+  };
+  for (const Valtozas& v : valtozasok)
+    for (const QString eszkoz : {"helyben", "cp -a", "cp -r", "rsync -a", "tar"}) {
+      int k = 0;
+      for (;; ++k) {
+        SCOPED_TRACE(testing::Message() << v.nev << ", " << eszkoz.toStdString() << ", killed at call " << k);
+        TempFolder folder, masik;
+        beallit(folder, regi);
+        const bool megolve = megolveKadikIrasnal(k, [&] { v.fut(folder.path()); });
+        const QString f = masolat(eszkoz, folder.path(), masik.path());
+        const CsereHelyreallitas h = fizetoParHelyreallitas(f);
+        EXPECT_FALSE(h.fuggoben) << h.uzenet.toStdString();
+        EXPECT_FALSE(h.uzenet.contains("nem követhető")) << h.uzenet.toStdString();
+        EXPECT_FALSE(fizetoNaploVan(f));
+        auto olvas = [&](const QString& nev) {
+          QFile fajl(QDir(f).filePath(nev));
+          return fajl.open(QIODevice::ReadOnly) ? fajl.readAll() : QByteArray();
+        };
+        const QByteArray n = olvas(kNevekFile), kz = olvas(kKozl3sorFile);
+        EXPECT_TRUE((n == regi.nevek && kz == regi.kozl) || (n == v.utana.nevek && kz == v.utana.kozl));
+        if (!megolve) break;
+      }
+      EXPECT_GT(k, 5) << v.nev;
+    }
 }
 
 TEST(CsereKill, ChildKilledAtRandomPointsOfADeletion) {

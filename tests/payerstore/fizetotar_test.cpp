@@ -10,6 +10,7 @@
 #include "payerstore/abcrend.h"
 #include "payerstore/fizetok.h"
 #include "payerstore/fizetotar.h"
+#include "payerstore/sorfizeto.h"
 #include "support/tempfolder.h"
 
 namespace {
@@ -138,3 +139,27 @@ TEST(FizetoTar, RanksOfTheColumnsAreTheRanksOfTheirTexts) {
     }
   }
 }
+
+namespace {
+
+// A change made from a row writes only while the row's record still holds the payer the row
+// showed: another name, or another postcode, settlement or street, is another payer.
+TEST(SorFizeto, AnotherNameOrAddressIsAnotherPayer) {
+  NevekRekord r;
+  r.Nev = "Kiss Anna";
+  r.Irsz = "1234";
+  r.Helyseg = "Szeged";
+  r.Cim = "Fő utca 1.";
+  const ListaFizeto sor = listaFizeto(3, encodeRecord(r));
+  EXPECT_TRUE(sorFizetoje(sor, encodeRecord(r)));
+  NevekRekord osszeg = r;
+  osszeg.Osszegek[0] = 500;  // the amounts are no part of what the row showed
+  EXPECT_TRUE(sorFizetoje(sor, encodeRecord(osszeg)));
+  for (QString NevekRekord::*mezo : {&NevekRekord::Nev, &NevekRekord::Irsz, &NevekRekord::Helyseg, &NevekRekord::Cim}) {
+    NevekRekord mas = r;
+    mas.*mezo += "x";
+    EXPECT_FALSE(sorFizetoje(sor, encodeRecord(mas)));
+  }
+}
+
+}  // namespace

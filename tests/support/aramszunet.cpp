@@ -113,7 +113,12 @@ Aramszunet::Aramszunet(QStringList mappak) : mappak_(std::move(mappak)) {
   }
 }
 
-Aramszunet::~Aramszunet() = default;
+Aramszunet::~Aramszunet() { oldalZaras(); }
+
+void Aramszunet::oldalZaras() {
+  for (const auto& [id, o] : oldalFd_) ::close(o.first);
+  oldalFd_.clear();
+}
 
 void Aramszunet::kep() {
   std::map<quint64, int> elo;
@@ -130,11 +135,10 @@ void Aramszunet::kep() {
         id = it2->second;
       else
         id = kovetkezo_++;
-      // A new file's inode stays alive beside the folder, for the states to write it into.
-      if (const QString o = oldalak_[size_t(m)]->filePath(QString::number(id));
-          !oldalUt_.count(id) && oldalak_[size_t(m)]->isValid() &&
-          ::link(QFile::encodeName(dir.filePath(f)).constData(), QFile::encodeName(o).constData()) == 0)
-        oldalUt_[id] = o;
+      // A new file's inode stays alive through a descriptor, for the states to write it into.
+      if (!oldalFd_.count(id))
+        if (const int fd = ::open(QFile::encodeName(dir.filePath(f)).constData(), O_RDONLY | O_CLOEXEC); fd >= 0)
+          oldalFd_[id] = {fd, size_t(m)};
       elo[st.st_ino] = id;
       QByteArray b = olvas(dir.filePath(f));
       // Unchanged bytes share their copy.
@@ -167,8 +171,7 @@ void Aramszunet::pont(bool vegen) {
 void Aramszunet::rogzit(const std::function<void()>& muvelet, const std::function<int(FajlHivas, const QString&)>& hibak) {
   pontok_.clear();
   elo_.clear();
-  for (const auto& [id, o] : oldalUt_) ::unlink(QFile::encodeName(o).constData());
-  oldalUt_.clear();
+  oldalZaras();
   tartalom_.clear();
   fuggoFajl_ = fuggoMappa_ = -1;
   kep();
@@ -289,22 +292,38 @@ AramszunetEredmeny Aramszunet::vegigjar(const std::function<void()>& helyreallit
         for (const unsigned mod : {Helyben, Masolat, MasolatLinkNelkul, MasikEszkoz, Ketszer}) {
           if (!(modok & mod) || (mod == Ketszer && !ketszer)) continue;
           ++e.futasok;
-          // In place: each file with a link beside its folder gets its bytes in its own inode.
-          // A copy writes every file anew; the links beside keep the old inodes alive, so a new
-          // file never gets one of their numbers.
+          // In place: each file whose inode still has a name gets its bytes in its own inode,
+          // linked for a moment beside its folder. A copy writes every file anew; the kept
+          // descriptors keep the old inodes alive, so a new file never gets one of their numbers.
           std::map<int, QString> irva;
-          if (mod == Helyben || mod == MasikEszkoz || mod == Ketszer)
+          QStringList atmeneti;
+          const bool helyben = mod == Helyben || mod == MasikEszkoz || mod == Ketszer;
+          if (helyben)
             for (const auto& [id, v] : mi)
-              if (const auto o = oldalUt_.find(id); o != oldalUt_.end()) {
-                QFile f(o->second);
+              if (const auto o = oldalFd_.find(id); o != oldalFd_.end() && oldalak_[o->second.second]->isValid()) {
+                const QString ut = oldalak_[o->second.second]->filePath(QString::number(id));
+                const QByteArray fdUt = "/proc/self/fd/" + QByteArray::number(o->second.first);
+                if (::linkat(AT_FDCWD, fdUt.constData(), AT_FDCWD, QFile::encodeName(ut).constData(), AT_SYMLINK_FOLLOW) != 0)
+                  continue;
+                atmeneti << ut;
+                QFile f(ut);
                 if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(v->bajtok) == v->bajtok.size())
-                  irva.emplace(id, o->second);
+                  irva.emplace(id, ut);
               }
           for (size_t m = 0; m < nevek.size(); ++m) {
             std::map<QString, std::pair<int, QByteArray>> fajlok;
             for (const auto& [n, id] : nevek[m]) fajlok[n] = {id, mi[id]->bajtok};
             irMappaba(mappak_[qsizetype(m)], fajlok, irva, mod != MasolatLinkNelkul);
           }
+          for (const QString& ut : atmeneti) ::unlink(QFile::encodeName(ut).constData());
+          // A file whose inode had lost every name is written anew: its new inode is kept from now on.
+          if (helyben)
+            for (const auto& [id, ut] : irva)
+              if (const auto o = oldalFd_.find(id); o != oldalFd_.end() && !atmeneti.contains(ut))
+                if (const int fd = ::open(QFile::encodeName(ut).constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+                  ::close(o->second.first);
+                  o->second.first = fd;
+                }
           if (mod == Ketszer) {
             // The recovery, and what follows it, under a second power loss at each of their calls.
             ++e.ketszer;

@@ -85,6 +85,7 @@ class Aramszunet {
 
  private:
   void kep();
+  void oldalZaras();
   void pont(bool vegen);
 
   QStringList mappak_;
@@ -97,6 +98,8 @@ class Aramszunet {
   std::map<int, QByteArray> tartalom_, tartos_;    // file id -> bytes now / as of its last flush
   int fuggoFajl_ = -1, fuggoMappa_ = -1;           // a flush under way: the call just before
   std::vector<Pont> pontok_;
-  std::vector<std::unique_ptr<QTemporaryDir>> oldalak_;  // per folder: links that keep its files' inodes
-  std::map<int, QString> oldalUt_;                     // file id -> its link there
+  // Per folder: where a state's files are linked from their kept inodes for a moment, while the
+  // state is written (no link stays beside the folder: a journal refuses a file with another name).
+  std::vector<std::unique_ptr<QTemporaryDir>> oldalak_;
+  std::map<int, std::pair<int, size_t>> oldalFd_;  // file id -> a descriptor keeping its inode, its folder
 };
