@@ -12,6 +12,9 @@
 
 inline const QString kZarFile = QStringLiteral("lavindor.lock");
 
+// The message of a start refused because the lock `fajl` of `folder` cannot be used (`miert`).
+QString zarHibaUzenet(const QString& fajl, const QString& miert, const QString& folder);
+
 class PeldanyZar {
  public:
   enum class Allapot {

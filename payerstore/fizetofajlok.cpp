@@ -40,12 +40,10 @@ QString nemEgeszSzabaly() {
 
 QString nemEgeszFizetoFajl(const QString& folder) {
   const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
-  if (!a)
-    return a.hiba().nemOlvashato(kNevekFile) + QStringLiteral("\r\nA program nem írt semmit a címzettek fájljaiba.");
+  if (!a) return a.hiba().nemOlvashato(kNevekFile);
   // Something else than a regular file is said by the readers and the start-up.
   if (!a->van || !a->regularis() || a->meret % NevekRekord::Length == 0) return {};
-  return nemEgeszLeiras(a->meret) + QStringLiteral("\r\n") + nemEgeszSzabaly() +
-         QStringLiteral(" A program nem írt semmit.");
+  return nemEgeszLeiras(a->meret) + QStringLiteral("\r\n") + nemEgeszSzabaly();
 }
 
 QString nevekOlvasasiHiba(const QString& folder) {

@@ -25,8 +25,8 @@ QString nemEgeszSzabaly();
 
 // Why the payer files may not be changed now but by the conversion of the previous version's
 // file and the deletion of the whole database: nevek1.dat is no whole number of current records
-// (nemEgeszLeiras, the rule, and that nothing was written). A question about its length that
-// fails is a read that failed, and refuses as well. Empty while it is whole, or missing.
+// (nemEgeszLeiras and the rule). A question about its length that fails is a read that failed,
+// and refuses as well. Empty while it is whole, or missing.
 QString nemEgeszFizetoFajl(const QString& folder);
 
 // Start-up, before the list is loaded: empty when nevek1.dat is missing or can be read; else

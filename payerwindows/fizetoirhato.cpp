@@ -16,7 +16,9 @@ bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QStr
   }
   // A previous version's file, or a partial last record: a record written now would land
   // across the old records, and the conversion could no longer read the file.
-  if (miert.isEmpty() && valtozas == FizetoValtozas::Rekordok) miert = nemEgeszFizetoFajl(platform.folder);
+  if (miert.isEmpty() && valtozas == FizetoValtozas::Rekordok)
+    if (const QString nemEgesz = nemEgeszFizetoFajl(platform.folder); !nemEgesz.isEmpty())
+      miert = nemEgesz + QStringLiteral("\r\nA program nem írt semmit.");
   if (miert.isEmpty()) return true;
   if (platform.messages) platform.messages->info(miert, QStringLiteral("Hiba"), MsgIcon::Critical);
   return false;
