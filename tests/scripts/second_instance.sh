@@ -1,8 +1,9 @@
 #!/bin/bash
 # Two programs on one program folder: while the first runs, a second start says so (on its
 # standard error and in a message box), ends on SIGTERM with that box still open, and leaves
-# every file of the folder as it was. Once the first is killed (-9), a new start runs normally;
-# so does one beside a lock file left empty long ago.
+# every file of the folder as it was. Once the first is killed (-9), a new start runs normally,
+# taking over the lock file the first left; so does one beside a lock file left empty long ago.
+# Another computer's lock file refuses a start, naming that computer.
 # $1: the built program.
 set -u
 bin="$1"
@@ -36,6 +37,8 @@ snapshot() { (cd "$prog" && find . -type f -printf '%p %s %T@\n' | sort && find 
 start first
 first=$started
 sleep 0.5
+# The lock file the share keeps names the running program.
+grep -qx "folyamat=$first" "$prog/lavindor-gep.lock" || fail "the lock file does not name the first program"
 before=$(snapshot)
 
 (cd "$work" && QT_QPA_PLATFORM=offscreen exec "$prog/lavindor" >"$work/second.txt" 2>&1) &
@@ -54,13 +57,34 @@ terminate "$second" 100 "the second start"
 [ "$(snapshot)" = "$before" ] || fail "the second start changed the folder"
 kill -0 "$first" 2>/dev/null || fail "the first program ended"
 
-# A killed program's lock ends with it.
+# A killed program's lock ends with it; the lock file it left, of this computer, is taken over,
+# and goes at the exit.
 kill -KILL "$first"
 wait "$first" 2>/dev/null
 start third
 third=$started
+grep -qx "folyamat=$third" "$prog/lavindor-gep.lock" || fail "the third start did not take the lock file over"
 terminate "$third" 100 "the third start"
 [ "$rc" -eq 0 ] || { cat "$work/third.txt"; fail "the third start ended with $rc"; }
+[ -e "$prog/lavindor-gep.lock" ] && fail "the lock file stayed after the exit"
+
+# Another computer's lock file, renewed just now: the start is refused, naming that computer.
+printf 'LAVINDOR GEPZAR 1\ngep=IRODA-2\ngepazonosito=masik-gep\nfelhasznalo=anna\nfolyamat=4242\nota=2026-12-09T08:30:00\n' \
+  >"$prog/lavindor-gep.lock"
+before=$(snapshot)
+(cd "$work" && QT_QPA_PLATFORM=offscreen exec "$prog/lavindor" >"$work/masik.txt" 2>&1) &
+masik=$!
+pids+=("$masik")
+for _ in $(seq 1 300); do
+  grep -q "„IRODA-2” számítógép használja 2026.12.09. 08:30 óta (felhasználó: anna)" "$work/masik.txt" && break
+  kill -0 "$masik" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q "„IRODA-2” számítógép használja 2026.12.09. 08:30 óta" "$work/masik.txt" || { cat "$work/masik.txt"; fail "no message naming the other computer"; }
+terminate "$masik" 100 "the start beside another computer's lock"
+[ "$rc" -eq 1 ] || fail "the start beside another computer's lock ended with $rc, not 1"
+[ "$(snapshot)" = "$before" ] || fail "the start beside another computer's lock changed the folder"
+rm -f "$prog/lavindor-gep.lock"
 
 # A lock file emptied by a crash ten minutes ago stops no start.
 : >"$prog/lavindor.lock"
