@@ -1,7 +1,6 @@
 // The "Adatbázis" menu and Timer1 on the main window: what an import or deletion does to the
 // list and the current payer, the automatic printing on the recording printer, and the guard
 // that keeps ticks out of the payer dialog.
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,7 +22,6 @@
 #include "payerstore/ugyfeltorles.h"
 #include "payerwindows/fizetolista.h"
 #include "payerwindows/frmfelvet.h"
-#include "payerwindows/frmosszegek.h"
 #include "printing/envelopes/cimkelap.h"
 #include "printing/slips/csekklap.h"
 #include "support/printexpect.h"
@@ -270,13 +268,7 @@ TEST_F(Adatcsere, ANotWholePayerFileIsChangedOnlyByTheConversionOrTheDeletion) {
       {"the amounts",
        [](frmLavindor& w) {
          w.ListView1_ItemClick(0);
-         QTimer::singleShot(0, [] {
-           auto* d = dynamic_cast<frmOsszegek*>(QApplication::activeModalWidget());
-           d->Text1->setText(QStringLiteral("100"));
-           d->cmdRogzit_Click();
-           d->close();
-         });
-         w.cmdOsszegek_Click();
+         osszegMentes(w, QStringLiteral("100"));
        }},
       {"a new payer", [&](frmLavindor& w) { ujFizeto(w, QStringLiteral("Uj Bela")); }},
       {"a modify",

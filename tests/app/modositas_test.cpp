@@ -81,15 +81,7 @@ TEST_F(AblakTest, AStaleRowWritesShowsOrPrintsNoOtherPayer) {
   }
   const QByteArray utanaN = nevek.mid(NevekRekord::Length), utanaK = parKozlemenyek(5).mid(Kozl3sorRekord::Length);
   const auto masikTorol = [this] { ASSERT_TRUE(UgyfelTorles(folder.path(), 1)); };
-  constexpr auto osszegek = [](frmLavindor& w) {
-    QTimer::singleShot(0, [] {
-      auto* d = dynamic_cast<frmOsszegek*>(QApplication::activeModalWidget());
-      d->Text1->setText(QStringLiteral("1500"));
-      d->cmdRogzit_Click();
-      d->close();
-    });
-    w.cmdOsszegek_Click();
-  };
+  constexpr auto osszegek = [](frmLavindor& w) { osszegMentes(w, QStringLiteral("1500")); };
   const auto kattintasUtan = [&](void (*valtoztat)(frmLavindor&)) {
     return [&masikTorol, valtoztat](frmLavindor& w, int sor) {
       w.ListView1_ItemClick(sor);

@@ -296,6 +296,16 @@ TEST(GepZarTest, AnotherComputersLockRefusesOrIsAskedAboutAndADeadOneIsTakenOver
     f.put(kGepZarFile, masikGep.szoveg());
   }
   EXPECT_EQ(f.bytes(kGepZarFile), masikGep.szoveg());
+  // A desktop's SMB share (gvfs) creates the lock file, renews its time and removes it.
+  TempFolder h;
+  {
+    const FajlHorogProba gvfs(gvfsSzabaly());
+    GepZar zar(h.path(), nullptr, en);
+    ASSERT_EQ(zar.allapot(), A::Zarolva);
+    zar.frissit();
+    EXPECT_EQ(h.bytes(kGepZarFile), en.szoveg());
+  }
+  EXPECT_EQ(h.entries(), QStringList{});
   // A lock file that cannot be made or is no file refuses the start, saying why; nothing stays.
   TempFolder g;
   {

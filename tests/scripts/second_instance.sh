@@ -31,6 +31,20 @@ start() {
   started=$pid
 }
 
+# Starts a program that must be refused with message $2 (its process id in $refused_pid); waits
+# for the message on its standard error.
+refused() {
+  (cd "$work" && QT_QPA_PLATFORM=offscreen exec "$prog/lavindor" >"$work/$1.txt" 2>&1) &
+  refused_pid=$!
+  pids+=("$refused_pid")
+  for _ in $(seq 1 300); do
+    grep -q "$2" "$work/$1.txt" && break
+    kill -0 "$refused_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "$2" "$work/$1.txt" || { cat "$work/$1.txt"; fail "no message from the start $1"; }
+}
+
 # Every file of the folder with its size, time and checksum.
 snapshot() { (cd "$prog" && find . -type f -printf '%p %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
 
@@ -41,15 +55,8 @@ sleep 0.5
 grep -qx "folyamat=$first" "$prog/lavindor-gep.lock" || fail "the lock file does not name the first program"
 before=$(snapshot)
 
-(cd "$work" && QT_QPA_PLATFORM=offscreen exec "$prog/lavindor" >"$work/second.txt" 2>&1) &
-second=$!
-pids+=("$second")
-for _ in $(seq 1 300); do
-  grep -q "A program már fut ebből a mappából" "$work/second.txt" && break
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q "A program már fut ebből a mappából" "$work/second.txt" || { cat "$work/second.txt"; fail "no message from the second start"; }
+refused second "A program már fut ebből a mappából"
+second=$refused_pid
 sleep 0.3
 kill -0 "$second" 2>/dev/null || fail "the second start ended before its message box was answered"
 terminate "$second" 100 "the second start"
@@ -72,15 +79,8 @@ terminate "$third" 100 "the third start"
 printf 'LAVINDOR GEPZAR 1\ngep=IRODA-2\ngepazonosito=masik-gep\nfelhasznalo=anna\nfolyamat=4242\nota=2026-12-09T08:30:00\n' \
   >"$prog/lavindor-gep.lock"
 before=$(snapshot)
-(cd "$work" && QT_QPA_PLATFORM=offscreen exec "$prog/lavindor" >"$work/masik.txt" 2>&1) &
-masik=$!
-pids+=("$masik")
-for _ in $(seq 1 300); do
-  grep -q "„IRODA-2” számítógép használja 2026.12.09. 08:30 óta (felhasználó: anna)" "$work/masik.txt" && break
-  kill -0 "$masik" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q "„IRODA-2” számítógép használja 2026.12.09. 08:30 óta" "$work/masik.txt" || { cat "$work/masik.txt"; fail "no message naming the other computer"; }
+refused masik "„IRODA-2” számítógép használja 2026.12.09. 08:30 óta (felhasználó: anna)"
+masik=$refused_pid
 terminate "$masik" 100 "the start beside another computer's lock"
 [ "$rc" -eq 1 ] || fail "the start beside another computer's lock ended with $rc, not 1"
 [ "$(snapshot)" = "$before" ] || fail "the start beside another computer's lock changed the folder"
