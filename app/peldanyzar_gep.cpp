@@ -123,6 +123,12 @@ bool fut(const ZarGazda& g, const ZarGazda& sajat) {
 
 GepZar::GepZar(const QString& folder, MessageBoxes* kerdes, ZarGazda sajat)
     : folder_(folder), path_(QDir(folder).filePath(kGepZarFile)), kerdes_(kerdes), sajat_(std::move(sajat)) {
+  // Where nothing can be written, there is nothing to keep out; a question that cannot be
+  // answered counts as a writable folder.
+  if (const Valasz<bool> ir = irhato(folder_); ir && !*ir) {
+    allapot_ = Allapot::Nelkul;
+    return;
+  }
   // A lock taken over is made again at once; one made by another start each time ends it.
   for (int i = 0; i < 3; ++i)
     if (letrehozas() == Lepes::Kesz || meglevo() == Lepes::Kesz) return;
@@ -245,6 +251,7 @@ QString GepZar::uzenet() const {
                                      "ezért ez a példány most kilép, és semmit sem módosít.");
   switch (allapot_) {
     case Allapot::Zarolva:
+    case Allapot::Nelkul:
     case Allapot::Kilep: return {};
     case Allapot::MasikGep:
       return QStringLiteral("A program mappáját (%1) %2 használja%3.").arg(mappa, gepNeve(masik_), kitol(masik_)) +

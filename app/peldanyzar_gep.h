@@ -10,6 +10,7 @@
 //   the user whether the program still runs there: yes ends this start, no takes the folder over;
 // - of this computer, whose process no longer runs (a crash, a power loss): takes it over;
 // - of this computer, whose process runs (the folder reached through another path): refuses.
+// A folder this process cannot write runs without one: nothing can be changed there.
 // A lock taken over is first renamed away and checked to be the one judged, so two starts that
 // take over the same lock do not both run.
 #include <QByteArray>
@@ -49,6 +50,7 @@ class GepZar {
     MasikFolyamat,  // another running program of this computer holds it
     Kilep,          // the user said that the other computer still runs the program
     Hibas,          // the lock file cannot be made or read: nothing may be changed
+    Nelkul,         // a folder this process cannot write: it runs without one, changing nothing
   };
   // A lock not renewed for this long may be left by a program that no longer runs.
   static constexpr int kElavulasMp = 5 * 60;
@@ -64,7 +66,7 @@ class GepZar {
   GepZar& operator=(const GepZar&) = delete;
 
   Allapot allapot() const { return allapot_; }
-  bool tilos() const { return allapot_ != Allapot::Zarolva; }
+  bool tilos() const { return allapot_ != Allapot::Zarolva && allapot_ != Allapot::Nelkul; }
   // The Hungarian message of a refused start; empty where the user chose to end it (Kilep).
   QString uzenet() const;
   // The holder found (MasikGep, MasikFolyamat, Kilep).

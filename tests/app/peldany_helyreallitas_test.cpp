@@ -306,6 +306,22 @@ TEST(GepZarTest, AnotherComputersLockRefusesOrIsAskedAboutAndADeadOneIsTakenOver
     EXPECT_EQ(h.bytes(kGepZarFile), en.szoveg());
   }
   EXPECT_EQ(h.entries(), QStringList{});
+  // A folder this user may not write runs without one, also beside a lock left behind. Root
+  // writes anything: there the start is a child that is another user.
+  TempFolder ro;
+  ro.put(kGepZarFile, halott.szoveg());
+  ASSERT_EQ(::chmod(QFile::encodeName(ro.path()).constData(), 0555), 0);
+  const pid_t gyerek = ::fork();
+  if (gyerek == 0)
+    ::_exit((::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) &&
+                    GepZar(ro.path(), nullptr, en).allapot() == A::Nelkul
+                ? 0
+                : 1);
+  int st = -1;
+  ::waitpid(gyerek, &st, 0);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  ::chmod(QFile::encodeName(ro.path()).constData(), 0700);
+  EXPECT_EQ(ro.bytes(kGepZarFile), halott.szoveg());
   // A lock file that cannot be made or is no file refuses the start, saying why; nothing stays.
   TempFolder g;
   {
