@@ -22,6 +22,7 @@ ListaFizeto listaFizeto(int32_t n, const QByteArray& rekord);
 // the row showed: the whole record as read (two payers of one name and address differ in their
 // second name line or identifier), or, where none was read, the same name and address line.
 bool sorFizetoje(const ListaFizeto& sor, const QByteArray& rekord);
-// A number that tells payer records apart by everything but their amounts (which change in
-// place and are not shown in the list): equal records give equal numbers within a run.
+// A number that tells payer records apart by what their row does not show but the amounts
+// (which change in place): the second name line, the identifier, the deadline and the foreign
+// flag. With the row's texts it tells two payers of one name and address apart.
 uint32_t fizetoJegy(const char* rekord);
