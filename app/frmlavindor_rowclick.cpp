@@ -33,7 +33,12 @@ void frmLavindor::ListView1_ItemClick(int sor) {
   if (!listaAParrol()) return;
   // 1. The row's record number (32-bit: record numbers are not cut to 16 bits).
   const double szam = leadingValue(lista->szoveg(sor, 2));
-  if (szam >= 1 && szam <= 2147483647.0) allapot_.AktualisRekord = roundToInt32(szam);
+  if (szam >= 1 && szam <= 2147483647.0) {
+    allapot_.AktualisRekord = roundToInt32(szam);
+    // What the row showed (with its record, once read below): a change made from it first
+    // checks that its record still holds it.
+    allapot_.AktualisSor = {allapot_.AktualisRekord, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}};
+  }
   const int32_t aktualis = allapot_.AktualisRekord;
   // 2. The buttons that act on the current payer.
   for (auto* b : {cmdDel, cmdModosit, cmdOsszegek}) b->setEnabled(true);
@@ -50,8 +55,8 @@ void frmLavindor::ListView1_ItemClick(int sor) {
   (void)loadSet(platform_.folder, allapot_.Set);
   FizetoPar par(platform_.folder);
   const Valasz<int32_t> db = par.count();
-  // What the row showed; a row the list read from the file also knows its payer's record.
-  ListaFizeto sorFizeto{aktualis, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}};
+  // A row the list read from the file also knows its payer beyond what it shows.
+  const ListaFizeto sorFizeto{aktualis, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}};
   const std::optional<uint32_t> jegy = lista->modell()->jegy(sor);
   if (aktualis >= 1 && (!db || aktualis <= *db)) {
     std::optional<QByteArray> rekord;
@@ -69,10 +74,7 @@ void frmLavindor::ListView1_ItemClick(int sor) {
       return masikFizetoAll(platform_, foAblak(), sorFizeto, false);
     decodeRecord(*rekord, allapot_.Nevek);
     allapot_.Kozl3sor = kozl;
-    // What the row showed, with the record as read: a change made from it first checks that
-    // its record still holds it.
-    sorFizeto.rekord = *rekord;
-    allapot_.AktualisSor = sorFizeto;
+    if (allapot_.AktualisSor.n == aktualis) allapot_.AktualisSor.rekord = *rekord;
   } else if (jegy && aktualis >= 1) {
     // The row's record is beyond the file now.
     return masikFizetoAll(platform_, foAblak(), sorFizeto, false);
