@@ -10,9 +10,11 @@
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "payerstore/fizetopar.h"
+#include "payerwindows/fizetoirhato.h"
 #include "payerwindows/fizetolista.h"
 #include "payerwindows/frmfelvet.h"
 #include "payerwindows/frmosszegek.h"
+#include "payerwindows/listamodell.h"
 #include "payerwindows/torlesgomb.h"
 #include "printing/slips/csekklap.h"
 
@@ -33,8 +35,9 @@ void frmLavindor::ListView1_ItemClick(int sor) {
   const double szam = leadingValue(lista->szoveg(sor, 2));
   if (szam >= 1 && szam <= 2147483647.0) {
     allapot_.AktualisRekord = roundToInt32(szam);
-    // What the row showed: a change made from it first checks that its record still holds it.
-    allapot_.AktualisSor = {allapot_.AktualisRekord, lista->szoveg(sor, 0), lista->szoveg(sor, 1)};
+    // What the row showed (with its record, once read below): a change made from it first
+    // checks that its record still holds it.
+    allapot_.AktualisSor = {allapot_.AktualisRekord, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}};
   }
   const int32_t aktualis = allapot_.AktualisRekord;
   // 2. The buttons that act on the current payer.
@@ -52,10 +55,13 @@ void frmLavindor::ListView1_ItemClick(int sor) {
   (void)loadSet(platform_.folder, allapot_.Set);
   FizetoPar par(platform_.folder);
   const Valasz<int32_t> db = par.count();
+  // A row the list read from the file also knows its payer beyond what it shows.
+  const ListaFizeto sorFizeto{aktualis, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}};
+  const std::optional<uint32_t> jegy = lista->modell()->jegy(sor);
   if (aktualis >= 1 && (!db || aktualis <= *db)) {
-    NevekRekord nevek;
+    std::optional<QByteArray> rekord;
     Kozl3sorRekord kozl;
-    if (!db || !par.nevek(aktualis, nevek) || !par.kozl(aktualis, kozl)) {
+    if (!db || !(rekord = par.tartomany(FizetoPar::Nevek, aktualis, 1)) || !par.kozl(aktualis, kozl)) {
       allapot_.AktualisRekord = 0;
       for (auto* b : {cmdDel, cmdModosit, cmdOsszegek}) b->setEnabled(false);
       if (platform_.messages)
@@ -63,8 +69,15 @@ void frmLavindor::ListView1_ItemClick(int sor) {
                                  QStringLiteral("Hiba"), MsgIcon::Critical);
       return;
     }
-    allapot_.Nevek = nevek;
+    // Another payer in the row's record (the files changed under the list): no page shows it.
+    if (jegy && (*jegy != fizetoJegy(rekord->constData()) || !sorFizetoje(sorFizeto, *rekord)))
+      return masikFizetoAll(platform_, foAblak(), sorFizeto, false);
+    decodeRecord(*rekord, allapot_.Nevek);
     allapot_.Kozl3sor = kozl;
+    if (allapot_.AktualisSor.n == aktualis) allapot_.AktualisSor.rekord = *rekord;
+  } else if (jegy && aktualis >= 1) {
+    // The row's record is beyond the file now.
+    return masikFizetoAll(platform_, foAblak(), sorFizeto, false);
   }
   const NevekRekord& n = allapot_.Nevek;
 

@@ -13,9 +13,9 @@
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
 #include "common/setrekord.h"
-#include "exchange/konvertalas.h"
 #include "layouts/fjsetrekord.h"
 #include "layouts/layoutrecords.h"
+#include "payerstore/fizetofajlok.h"
 #include "payerstore/lookuprecords.h"
 #include "payerstore/nevekrekord.h"
 #include "payerwindows/jogcimek.h"
@@ -42,21 +42,15 @@ QString serultFajlokUzenete(const QString& folder) {
 QString nevekHosszUzenete(const QString& folder) {
   const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
   if (!a || !a->regularis()) return {};
-  const qint64 hossz = a->meret, maradek = hossz % NevekRekord::Length;
-  if (maradek == 0) return {};
-  const QString eleje =
-      QStringLiteral("A címzettek fájlja (%1) %2 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\n")
-          .arg(kNevekFile)
-          .arg(hossz);
-  // The same rule as the conversion's: whole old records and no whole number of current ones.
-  if (hossz % RegiNevekRekord::Length == 0)
-    return eleje + QStringLiteral("A fájl a program előző változatának adatfájlja (%1 darab 237 bájtos rekord). Az "
-                                  "„Adatbázis” menü „Régi adatbázis konvertálása” parancsa alakítja át a mostani "
-                                  "változat formájára; addig a címzettek listája nem a fájl valódi tartalmát mutatja.")
-                       .arg(hossz / RegiNevekRekord::Length);
-  return eleje + QStringLiteral("A végén álló %1 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek "
-                                "listájában.")
-                     .arg(maradek);
+  const QString leiras = nemEgeszLeiras(a->meret);
+  if (leiras.isEmpty()) return {};
+  const QString szabaly = QStringLiteral("\r\n") + nemEgeszSzabaly();
+  if (a->meret % kRegiNevekHossz == 0)
+    return leiras + QStringLiteral(" Az „Adatbázis” menü „Régi adatbázis konvertálása” parancsa alakítja át a "
+                                   "mostani változat formájára; addig a címzettek listája nem a fájl valódi "
+                                   "tartalmát mutatja.") +
+           szabaly;
+  return leiras.chopped(1) + QStringLiteral(", ezért nem jelenik meg a címzettek listájában.") + szabaly;
 }
 
 namespace {

@@ -33,6 +33,14 @@ QString zarNyitas(const QString& path, int& fd, bool& irasra) {
 }
 }  // namespace
 
+QString zarHibaUzenet(const QString& fajl, const QString& miert, const QString& folder) {
+  // Said as what it is: no other program need run, but without the lock none could be kept out.
+  return QStringLiteral("A(z) %1 zárfájl nem használható: %2.\r\n%3\r\n\r\n"
+                        "A program zár nélkül nem indul el ebben a mappában, mert akkor két példánya is "
+                        "módosíthatná ugyanazokat az adatfájlokat. Most kilép, és semmit sem módosít.")
+      .arg(fajl, miert, QDir::toNativeSeparators(QDir(folder).absolutePath()));
+}
+
 PeldanyZar::PeldanyZar(const QString& folder) : folder_(folder) {
   const QString path = QDir(folder).filePath(kZarFile);
   bool irasra = false;
@@ -63,12 +71,7 @@ PeldanyZar::~PeldanyZar() {
 }
 
 QString PeldanyZar::uzenet() const {
-  if (allapot_ == Allapot::ZarHibas)
-    // Said as what it is: no other program need run, but without the lock none could be kept out.
-    return QStringLiteral("A(z) %1 zárfájl nem használható: %2.\r\n%3\r\n\r\n"
-                          "A program zár nélkül nem indul el ebben a mappában, mert akkor két példánya is "
-                          "módosíthatná ugyanazokat az adatfájlokat. Most kilép, és semmit sem módosít.")
-        .arg(kZarFile, miert_, QDir::toNativeSeparators(QDir(folder_).absolutePath()));
+  if (allapot_ == Allapot::ZarHibas) return zarHibaUzenet(kZarFile, miert_, folder_);
   return QStringLiteral("A program már fut ebből a mappából:\r\n%1\r\n\r\n"
                         "Egyszerre csak egy példány dolgozhat ugyanazokkal az adatfájlokkal, ezért ez a példány "
                         "most kilép, és semmit sem módosít.")

@@ -6,11 +6,14 @@
 // writing wherever it can be, as a network file system (NFS) demands, else on the file open for
 // reading (a desktop's SMB share through gvfs opens no existing file for writing), and never
 // through a link. Some file systems keep a lock to their own computer (sshfs, gvfs): a program
-// on another computer is not kept out there, so a change made from a list row checks its record
-// first (payerstore/sorfizeto.h).
+// on another computer is kept out there by the lock file the share keeps (peldanyzar_gep.h),
+// and a change made from a list row still checks its record first (payerstore/sorfizeto.h).
 #include <QString>
 
 inline const QString kZarFile = QStringLiteral("lavindor.lock");
+
+// The message of a start refused because the lock `fajl` of `folder` cannot be used (`miert`).
+QString zarHibaUzenet(const QString& fajl, const QString& miert, const QString& folder);
 
 class PeldanyZar {
  public:

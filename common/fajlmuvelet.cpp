@@ -458,6 +458,12 @@ FajlEredmeny torles(const QString& path) {
   return ::unlink(fajlUt(path).constData()) == 0 || errno == ENOENT ? FajlEredmeny{} : hibaErrno();
 }
 
+FajlEredmeny idoFrissites(const QString& path) {
+  if (const int h = horogUton(FajlHivas::Jogok, path)) return FajlEredmeny::hiba(h);
+  return ::utimensat(AT_FDCWD, fajlUt(path).constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0 ? FajlEredmeny{}
+                                                                                           : hibaErrno();
+}
+
 FajlEredmeny linkeles(const QString& from, const QString& to) {
   if (const int h = horogUton(FajlHivas::Linkeles, to)) return FajlEredmeny::hiba(h);
   return ::link(fajlUt(from).constData(), fajlUt(to).constData()) == 0 ? FajlEredmeny{} : hibaErrno();

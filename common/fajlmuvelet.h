@@ -145,6 +145,9 @@ FajlEredmeny atnevezes(const QString& from, const QString& to);
 FajlEredmeny atnevezesHaSzabad(const QString& from, const QString& to);
 // Removes a file; one that is not there is no error.
 FajlEredmeny torles(const QString& path);
+// Sets the times of the file at `path` to now, a link at the name not followed (a change of
+// its metadata: Jogok to the hook).
+FajlEredmeny idoFrissites(const QString& path);
 // A second name `to` (which must not exist) for the file `from`.
 FajlEredmeny linkeles(const QString& from, const QString& to);
 // A copy of the regular file `from` under the new name `to` (which must not exist), flushed to

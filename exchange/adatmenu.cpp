@@ -123,7 +123,7 @@ void mnuKonertal(Platform& p, const AdatcsereAblak& a) {
                               QStringLiteral("Újabb konvertálás a régi adatbázis ''nevek1.dat'' névre való"),
                               QStringLiteral("visszanevezése után lehetséges."), QStringLiteral(" "),
                               QStringLiteral("Mehet a konvertálás?")};
-  if (!fizetoIrhato(p, a.NevekHiba, a.ListaHiba)) return;
+  if (!fizetoIrhato(p, a.NevekHiba, a.ListaHiba, FizetoValtozas::EgeszFajl)) return;
   if (!p.messages->ask(kerdes.join(kCrLf), QStringLiteral(" FIGYELEM "))) return;
   homokora(a, true);
   const KonvEredmeny r = Konvertalas(p.folder);
@@ -156,7 +156,7 @@ void mnuKonertal(Platform& p, const AdatcsereAblak& a) {
 
 void mnuAdatbazisTorles(Platform& p, const AdatcsereAblak& a) {
   const QString cim = QStringLiteral("Adatbázis törlése");
-  if (!fizetoIrhato(p, a.NevekHiba, a.ListaHiba)) return;
+  if (!fizetoIrhato(p, a.NevekHiba, a.ListaHiba, FizetoValtozas::EgeszFajl)) return;
   if (!p.messages->ask(QStringLiteral("Biztos benne hogy TÖRLI ") + kCrLf + QStringLiteral("a teljes adatbázist?") +
                            kCrLf + kCrLf + QStringLiteral("Mehet a TÖRLÉS?"),
                        cim))

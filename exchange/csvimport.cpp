@@ -16,6 +16,7 @@
 #include "exchange/csvsor.h"
 #include "exchange/fajlok.h"
 #include "payerstore/fizetocsere.h"
+#include "payerstore/fizetofajlok.h"
 #include "payerstore/nevekrekord.h"
 #include "payerstore/ujpar.h"
 
@@ -194,6 +195,8 @@ struct RegiPar {
 // size. Why the change cannot be made, if it cannot.
 std::optional<QString> elokeszites(const QString& folder, bool felulir, RegiPar& r) {
   if (const CsereHelyreallitas h = fizetoParHelyreallitas(folder); h.fuggoben) return h.uzenet;
+  // A previous version's file, or a partial last record, is changed only by its conversion.
+  if (const QString nemEgesz = nemEgeszFizetoFajl(folder); !nemEgesz.isEmpty()) return nemEgesz;
   if (felulir) return std::nullopt;
   // A missing file holds no records: it is not created by an import that may yet give nothing.
   bool van[2] = {};

@@ -19,6 +19,33 @@ Valasz<bool> letezoFizeto(const QString& folder, int32_t n) {
   return n >= 1 && n <= *db;
 }
 
+QString nemEgeszLeiras(qint64 hossz) {
+  const qint64 maradek = hossz % NevekRekord::Length;
+  if (maradek == 0) return {};
+  const QString eleje =
+      QStringLiteral("A címzettek fájlja (%1) %2 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\n")
+          .arg(kNevekFile)
+          .arg(hossz);
+  // The conversion's rule: whole old records and no whole number of current ones.
+  if (hossz % kRegiNevekHossz == 0)
+    return eleje + QStringLiteral("A fájl a program előző változatának adatfájlja (%1 darab 237 bájtos rekord).")
+                       .arg(hossz / kRegiNevekHossz);
+  return eleje + QStringLiteral("A végén álló %1 bájt nem ad ki egész rekordot.").arg(maradek);
+}
+
+QString nemEgeszSzabaly() {
+  return QStringLiteral("Amíg a fájl nem egész számú rekord, a címzettek fájljait csak az „Adatbázis” menü „Régi "
+                        "adatbázis konvertálása” és „Adatbázis törlése” parancsa módosíthatja.");
+}
+
+QString nemEgeszFizetoFajl(const QString& folder) {
+  const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
+  if (!a) return a.hiba().nemOlvashato(kNevekFile);
+  // Something else than a regular file is said by the readers and the start-up.
+  if (!a->van || !a->regularis() || a->meret % NevekRekord::Length == 0) return {};
+  return nemEgeszLeiras(a->meret) + QStringLiteral("\r\n") + nemEgeszSzabaly();
+}
+
 QString nevekOlvasasiHiba(const QString& folder) {
   // A payer file that cannot be read leaves the list empty.
   const QString path = dataPath(folder, kNevekFile);

@@ -13,6 +13,22 @@
 // True when n names a stored payer (1 <= n <= count).
 [[nodiscard]] Valasz<bool> letezoFizeto(const QString& folder, int32_t n);
 
+// Length of a record of the previous version's nevek1.dat.
+inline constexpr int kRegiNevekHossz = 237;
+
+// What a nevek1.dat of `hossz` bytes is when its length is no whole number of 271-byte
+// records: its name and length, then either that it is a previous version's file (whole
+// 237-byte records) or how many bytes its partial last record has. Empty for a whole length.
+QString nemEgeszLeiras(qint64 hossz);
+// The one sentence that says what may change the payer files while nevek1.dat is not whole.
+QString nemEgeszSzabaly();
+
+// Why the payer files may not be changed now but by the conversion of the previous version's
+// file and the deletion of the whole database: nevek1.dat is no whole number of current records
+// (nemEgeszLeiras and the rule). A question about its length that fails is a read that failed,
+// and refuses as well. Empty while it is whole, or missing.
+QString nemEgeszFizetoFajl(const QString& folder);
+
 // Start-up, before the list is loaded: empty when nevek1.dat is missing or can be read; else
 // the Hungarian message that it cannot be read (no permission, a folder, a FIFO or another
 // non-regular file at its name), or that kozl3sor.dat is no regular file. The program then

@@ -7,6 +7,7 @@
 
 #include "common/recordfile.h"
 #include "payerstore/fizetocsere.h"
+#include "payerstore/fizetofajlok.h"
 
 namespace {
 
@@ -33,11 +34,41 @@ QString visszaallitasHiba(const VisszairasHibak& h) {
 
 }  // namespace
 
+namespace {
+
+// The save of record n into the two files as opened for it.
+FizetoMentes mentes(const QString& folder, const RecordFile& nevek, const RecordFile& kozl, int32_t n,
+                    const NevekRekord& r, const Kozl3sorRekord& k, const MentesHorog& horog);
+
+}  // namespace
+
 FizetoMentes fizetoMentes(const QString& folder, int32_t n, const NevekRekord& r, const Kozl3sorRekord& k,
                           const MentesHorog& horog) {
   if (n < 1) return {FizetoMentes::Valtozatlan, QStringLiteral("Nincs kiválasztott címzett.")};
   const RecordFile nevek(folder, kNevekFile, NevekRekord::Length);
   const RecordFile kozl(folder, kKozl3sorFile, Kozl3sorRekord::Length);
+  return mentes(folder, nevek, kozl, n, r, k, horog);
+}
+
+FizetoMentes ujFizetoMentes(const QString& folder, const NevekRekord& r, const Kozl3sorRekord& k, int32_t* hely,
+                            const MentesHorog& horog) {
+  const RecordFile nevek(folder, kNevekFile, NevekRekord::Length);
+  const RecordFile kozl(folder, kKozl3sorFile, Kozl3sorRekord::Length);
+  if (!nevek.isWritable()) return {FizetoMentes::Valtozatlan, nevek.errorText()};
+  // The length of the file as opened for this save, not a count taken before it.
+  const Valasz<FajlAdat> a = fajlAdat(nevek.handle(), kNevekFile, nevek.path());
+  if (!a) return {FizetoMentes::Valtozatlan, a.hiba().nemOlvashato(kNevekFile)};
+  if (a->meret % NevekRekord::Length != 0)
+    return {FizetoMentes::Valtozatlan, nemEgeszLeiras(a->meret) + QStringLiteral("\r\n") + nemEgeszSzabaly()};
+  const auto n = int32_t(a->meret / NevekRekord::Length + 1);
+  if (hely) *hely = n;
+  return mentes(folder, nevek, kozl, n, r, k, horog);
+}
+
+namespace {
+
+FizetoMentes mentes(const QString& folder, const RecordFile& nevek, const RecordFile& kozl, int32_t n,
+                    const NevekRekord& r, const Kozl3sorRekord& k, const MentesHorog& horog) {
   for (const RecordFile* f : {&nevek, &kozl})
     if (!f->isWritable()) return {FizetoMentes::Valtozatlan, f->errorText()};
 
@@ -85,6 +116,8 @@ FizetoMentes fizetoMentes(const QString& folder, int32_t n, const NevekRekord& r
   const QString v = visszaallitasHiba(e.visszairas);
   return {FizetoMentes::Visszavonatlan, v.isEmpty() ? miert : miert + QStringLiteral("\r\n") + v};
 }
+
+}  // namespace
 
 std::optional<MentesNaplo> felbemaradtMentes(const QString& folder, FajlEredmeny* olvashatatlan) {
   const std::optional<QByteArray> b = naploBeolvasas(naploPath(folder), olvashatatlan);

@@ -43,6 +43,13 @@ struct FizetoMentes {
 FizetoMentes fizetoMentes(const QString& folder, int32_t n, const NevekRekord& r, const Kozl3sorRekord& k,
                           const MentesHorog& horog = {});
 
+// A new payer after the last one: its place is the length of nevek1.dat as this save opened it
+// (not a count taken before), so no payer saved meanwhile is written over. A length that is no
+// whole number of records (a previous version's file, a partial last record) saves nothing and
+// says why. `hely` gets the record number written.
+FizetoMentes ujFizetoMentes(const QString& folder, const NevekRekord& r, const Kozl3sorRekord& k,
+                            int32_t* hely = nullptr, const MentesHorog& horog = {});
+
 // What a save's journal holds: record n of both files, each file's length before the save and
 // the bytes record n held then (fewer, or none, where the file ended before its end).
 struct MentesNaplo {

@@ -20,6 +20,7 @@
 #include "payerstore/fizetopar.h"
 #include "payerstore/foglalas.h"
 #include "payerstore/nevekrekord.h"
+#include "payerstore/sorfizeto.h"
 #include "payerstore/szalak.h"
 
 namespace {
@@ -127,10 +128,10 @@ std::pair<char*, char*> sorBajtok(const char* r, char* nev, char* cim) {
 }
 
 // The rows of records [b, e) from `o` on, a block at a time, read by the pair's reader; hely[i]
-// is where row i begins in `adat`. Returns the first record that could not be read (`e` when
+// is where row i begins in `adat`, jegy[i] tells its payer from others of the same row text. Returns the first record that could not be read (`e` when
 // every one was), with the reason in `hiba` and the file in `fajl`.
-int32_t sorok(FizetoPar& par, int32_t b, int32_t e, char* adat, char* o, uint64_t* hely, FajlEredmeny& hiba,
-              QString& fajl) {
+int32_t sorok(FizetoPar& par, int32_t b, int32_t e, char* adat, char* o, uint64_t* hely, uint32_t* jegy,
+              FajlEredmeny& hiba, QString& fajl) {
   std::vector<char> blokk(size_t(kBlokk) * R::Length);
   char nev[R::NevWidth];
   char cim[R::IrszWidth + 1 + R::HelysegWidth + 2 + R::CimWidth];
@@ -145,7 +146,9 @@ int32_t sorok(FizetoPar& par, int32_t b, int32_t e, char* adat, char* o, uint64_
         ++jo;
     }
     for (int32_t k = 0; k < jo; ++k) {
-      const auto [nevVege, v] = sorBajtok(blokk.data() + size_t(k) * R::Length, nev, cim);
+      const char* rekord = blokk.data() + size_t(k) * R::Length;
+      jegy[elso + k] = fizetoJegy(rekord);
+      const auto [nevVege, v] = sorBajtok(rekord, nev, cim);
       const size_t nevHossz = size_t(nevVege - nev);
       char* z = v;
       while (z - cim >= 8 && szo(z - 8) == kSzokozok) z -= 8;
@@ -230,6 +233,7 @@ void FizetoTar::urit() {
   // Giving the arrays up returns the memory at once.
   adat_.urit();
   hely_.urit();
+  jegy_.urit();
   n_ = 0;
   nagyKesz_ = false;
   nagy_.urit();
@@ -318,6 +322,7 @@ void FizetoTar::olvas(const QString& folder) {
   // read in parts side by side, each part's rows from the place its longest rows would take.
   char* adat = adat_.meret(size_t(db) * kSorHossz);
   uint64_t* hely = hely_.meret(size_t(db));
+  uint32_t* jegy = jegy_.meret(size_t(db));
   const int reszek = reszek_ > 0 ? std::clamp(reszek_, 1, std::max(db, 1)) : szalSzam(size_t(db), 1 << 15);
   struct Resz {
     int32_t rossz = 0;  // the first record not read
@@ -328,7 +333,7 @@ void FizetoTar::olvas(const QString& folder) {
   reszenkent(reszek, [&](int r) {
     const auto b = int32_t(int64_t(db) * r / reszek), e = int32_t(int64_t(db) * (r + 1) / reszek);
     Resz& x = eredmeny[size_t(r)];
-    x.rossz = sorok(par, b, e, adat, adat + size_t(b) * kSorHossz, hely, x.hiba, x.fajl);
+    x.rossz = sorok(par, b, e, adat, adat + size_t(b) * kSorHossz, hely, jegy, x.hiba, x.fajl);
   });
   // The rows up to the first one that could not be read, and the reason, said once.
   n_ = db;

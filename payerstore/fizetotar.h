@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -63,6 +64,11 @@ class FizetoTar {
   // Record-number text: padded to six characters or bare.
   QString rec(int i, bool padded) const;
   int32_t rekordSzam(int i) const;
+  // For rows read from a file: fizetoJegy of row i's record as the load read it, which tells
+  // its payer from another of the same name and address; nothing for rows given as texts.
+  std::optional<uint32_t> jegy(int i) const {
+    return fajlbol_ ? std::optional<uint32_t>(jegy_[size_t(i)]) : std::nullopt;
+  }
 
   // Rows whose trimmed, upper-cased name contains the trimmed, upper-cased text, in record
   // order, into `ki`; an empty text matches every row whose name is not blank.
@@ -88,6 +94,7 @@ class FizetoTar {
   // a file read in parts lie in one part of adat_ each, with room to spare between the parts.
   Tomb<char> adat_;
   Tomb<uint64_t> hely_;  // 64-bit: the row text of a large file passes 4 GiB
+  Tomb<uint32_t> jegy_;  // rows read from a file: each record's fizetoJegy
   int n_ = 0;
   int reszek_;
   // Upper-cased names, each followed by a zero byte; row i starts at nagyHely_[i]. They lie in

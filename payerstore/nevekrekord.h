@@ -26,6 +26,7 @@ struct NevekRekord {
   static constexpr int HelysegAt = 72, HelysegWidth = 40;
   static constexpr int CimAt = 112, CimWidth = 45;
   static constexpr int IrszAt = 157, IrszWidth = 6;
+  static constexpr int OsszegekAt = 163, OsszegekWidth = 48;
 
   QString Nev;      // 36: name, first line
   QString Nev2;     // 36: second name line; foreign address: street address

@@ -9,8 +9,12 @@
 // Every writer of nevek1.dat and kozl3sor.dat asks before it writes. They may not be written
 // when nevek1.dat could not be read at start-up (`nevekHiba`), nor while an earlier change of
 // the pair stays unfinished (one that can be finished is finished here).
-// Nor while the list was read short (`listaHiba`: a payer could not be read).
-bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QString* listaHiba = nullptr);
+// Nor while the list was read short (`listaHiba`: a payer could not be read). Nor, unless the
+// change replaces the payer file whole (`EgeszFajl`: the conversion of the previous version's
+// file, the deletion of the database), while nevek1.dat is no whole number of current records.
+enum class FizetoValtozas { Rekordok, EgeszFajl };
+bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QString* listaHiba = nullptr,
+                  FizetoValtozas valtozas = FizetoValtozas::Rekordok);
 bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot);
 
 // Before a change made from the current payer's row (the amounts, a modify, a deletion), with
@@ -20,3 +24,7 @@ bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot);
 // it was read, has it read again (FoAblak::fizetokValtoztak) and returns false.
 bool sorFizetojeMeg(const Platform& platform, const FizetoAllapot& allapot, const FoAblak& ablak,
                     const QByteArray* rekord);
+// Another payer than the one row `sor` showed stands in its record now (or none): no payer is
+// current, the list is read again (FoAblak::fizetokValtoztak) and the user is told; `iras`: a
+// change was refused, else a row click filled nothing.
+void masikFizetoAll(const Platform& platform, const FoAblak& ablak, const ListaFizeto& sor, bool iras);

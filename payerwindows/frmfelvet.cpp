@@ -283,7 +283,8 @@ static void dialogusMezok(const frmFelvet& d, NevekRekord& n, Kozl3sorRekord& k)
 
 // The outcome of a save as the user needs it: "nem menthető" only when nothing was saved.
 bool frmFelvet::mentes(int32_t n, const NevekRekord& r, const Kozl3sorRekord& k, bool uj) {
-  const FizetoMentes m = fizetoMentes(platform_.folder, n, r, k, mentesHorog);
+  const FizetoMentes m = uj ? ujFizetoMentes(platform_.folder, r, k, nullptr, mentesHorog)
+                            : fizetoMentes(platform_.folder, n, r, k, mentesHorog);
   if (m.allapot == FizetoMentes::Valtozatlan)
     hiba((uj ? QStringLiteral("Az új címzett nem menthető.") : QStringLiteral("A címzett módosítása nem menthető.")) +
          QStringLiteral("\r\n") + m.hiba);
@@ -298,17 +299,11 @@ bool frmFelvet::mentes(int32_t n, const NevekRekord& r, const Kozl3sorRekord& k,
 }
 
 bool frmFelvet::ujMentes() {
-  // The whole records + 1: a trailing partial record (a damaged file) is overwritten.
-  const Valasz<int32_t> db = fizetokSzama(platform_.folder);
-  if (!db) {
-    hiba(QStringLiteral("Az új címzett nem menthető.\r\n") + db.hiba().nemOlvashato(kNevekFile));
-    return false;
-  }
-  const int32_t n = *db + 1;
   NevekRekord r;  // blank texts, twelve amounts 0
   Kozl3sorRekord k;  // blank document kind, number, attachment, references
   dialogusMezok(*this, r, k);
-  if (!mentes(n, r, k, true)) return false;
+  // Its place after the last payer comes from the file as the save opens it.
+  if (!mentes(0, r, k, true)) return false;
   allapot_.Nevek = r;
   allapot_.Kozl3sor = k;
   return true;

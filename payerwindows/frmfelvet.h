@@ -72,7 +72,8 @@ class frmFelvet : public QDialog {
   void nyit(bool uj);
   bool ujMentes();
   bool modositoMentes();
-  // Saves payer n and its notice, both or neither; says what reached the disk when not both.
+  // Saves payer n (`uj`: a new payer after the last one) and its notice, both or neither;
+  // says what reached the disk when not both.
   bool mentes(int32_t n, const NevekRekord& r, const Kozl3sorRekord& k, bool uj);
   void hiba(const QString& szoveg, QLineEdit* fokusz = nullptr);
   void bezar();

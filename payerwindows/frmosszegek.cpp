@@ -185,7 +185,11 @@ std::optional<NevekRekord> frmOsszegek::modosit(const std::function<bool(NevekRe
   RecordFile f(platform_.folder, kNevekFile, NevekRekord::Length);
   // The record is written and flushed, or put back as it was: the message says which.
   const MentesEredmeny e = f.writeDurable(n, encodeRecord(r));
-  if (e.ujLemezen()) allapot_.Nevek = r;
+  if (e.ujLemezen()) {
+    allapot_.Nevek = r;
+    // The row's payer now holds these amounts: the next change from the row checks against them.
+    if (allapot_.Sor && allapot_.Sor->n == n && !allapot_.Sor->rekord.isEmpty()) allapot_.Sor->rekord = encodeRecord(r);
+  }
   if (!e)
     platform_.messages->info(
         e.allapot == MentesAllapot::Reszben

@@ -57,6 +57,8 @@ class ListaModell : public QAbstractTableModel {
   QString szoveg(int i, int oszlop) const;
   // The record number the row names: the leading numeric value of its third column.
   int32_t rekordSzam(int i) const;
+  // fizetoJegy of the row's record as the list read it (FizetoTar::jegy).
+  std::optional<uint32_t> jegy(int i) const { return tar_.jegy(int(sorok_[size_t(i)])); }
 
  private:
   // hely_: the display positions in sorted order; stable, so rows that compare equal keep

@@ -4,6 +4,7 @@
 // start-up too, and with a dialog open.
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -12,11 +13,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/allapot.h"
 #include "app/frmlavindor.h"
 #include "app/leallitas.h"
 #include "app/peldanyzar.h"
+#include "app/peldanyzar_gep.h"
 #include "common/fajlmuvelet.h"
 #include "common/filedialogs.h"
 #include "common/forditas.h"
@@ -89,6 +92,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", zar.uzenet().toLocal8Bit().constData());
     if (!befejezes) uzenetek.info(zar.uzenet(), QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
     return 1;
+  }
+  // Between computers whose locks do not reach each other: the lock file the share keeps. A
+  // read-only folder (no lock) runs without one, as nothing can be written there.
+  std::optional<GepZar> gepZar;
+  QTimer gepZarFrissites;
+  if (zar.allapot() == PeldanyZar::Allapot::Zarolva) {
+    gepZar.emplace(platform.folder, befejezes ? nullptr : &uzenetek);
+    if (gepZar->tilos()) {
+      // Ended on the user's word that the other computer runs it: nothing more to say.
+      if (const QString u = gepZar->uzenet(); !u.isEmpty()) {
+        std::fprintf(stderr, "%s\n", u.toLocal8Bit().constData());
+        if (!befejezes) uzenetek.info(u, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
+      }
+      return 1;
+    }
+    QObject::connect(&gepZarFrissites, &QTimer::timeout, &app, [&] { gepZar->frissit(); });
+    gepZarFrissites.start(GepZar::kFrissitesMp * 1000);
   }
 
   QtPrinter nyomtato(platform.folder);

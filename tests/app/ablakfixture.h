@@ -1,10 +1,13 @@
 #pragma once
 // A main window over a temporary program folder, with the recording printer, scripted message
 // boxes and a fixed clock (2026-12-09).
+#include <QApplication>
 #include <QByteArray>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +18,19 @@
 #include "common/recordingprinter.h"
 #include "common/setrekord.h"
 #include "layouts/factory.h"
+#include "payerwindows/frmosszegek.h"
 #include "support/tempfolder.h"
+
+// "Csekk Összegek Rögzítése" of the current payer, saving `osszeg` into its first free slot.
+inline void osszegMentes(frmLavindor& w, const QString& osszeg) {
+  QTimer::singleShot(0, [osszeg] {
+    auto* d = dynamic_cast<frmOsszegek*>(QApplication::activeModalWidget());
+    d->Text1->setText(osszeg);
+    d->cmdRogzit_Click();
+    d->close();
+  });
+  w.cmdOsszegek_Click();
+}
 
 class AblakTest : public ::testing::Test {
  protected:

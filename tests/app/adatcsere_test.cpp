@@ -9,17 +9,23 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "common/filedialogs.h"
 #include "common/printdialog.h"
 #include "common/tricheckbox.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
+#include "exchange/konvertalas.h"
 #include "layouts/factory.h"
+#include "payerstore/fizetofajlok.h"
+#include "payerstore/fizetomentes.h"
+#include "payerstore/parok.h"
 #include "payerstore/ugyfeltorles.h"
 #include "payerwindows/fizetolista.h"
 #include "payerwindows/frmfelvet.h"
 #include "printing/envelopes/cimkelap.h"
 #include "printing/slips/csekklap.h"
 #include "support/printexpect.h"
+#include "support/regifajl.h"
 #include "tests/app/ablakfixture.h"
 
 namespace {
@@ -238,4 +244,108 @@ TEST_F(Adatcsere, AnUnfinishedChangeIsReadAsAWholePair) {
       EXPECT_EQ(trimmed(allapot.Nevek.Nev), w->lista->szoveg(1, 0));
       EXPECT_EQ(trimmed(allapot.Kozl3sor.Kozlemeny), "K-" + trimmed(allapot.Nevek.Nev));
     }
+}
+
+// A payer file that is not a whole number of current records (a previous version's, a partial
+// last record) is changed by nothing but its conversion and the deletion of the database: the
+// amounts, a new payer, a modify, a deletion, an import and the watched folder each refuse,
+// naming the conversion, and write nothing; so do the storage's own new payer and import.
+TEST_F(Adatcsere, ANotWholePayerFileIsChangedOnlyByTheConversionOrTheDeletion) {
+  RecordedFileDialogs fajlok;
+  platform.fileDialogs = &fajlok;
+  TempFolder kulso;
+  kulso.put("be.csv", "Uj Anna;;AZ1;Győr;9021;Fő út 1.;1500\r\n");
+  auto ujFizeto = [](frmLavindor& w, const QString& nev) {
+    w.cmdRogzit_Click();
+    frmFelvet* d = w.felvet();
+    d->txBefizetoNeve->setText(nev);
+    d->txBefizetoCim1->setText(QStringLiteral("Győr"));
+    d->txBefizetoCim2->setText(QStringLiteral("Fő út 2."));
+    d->cmdRogzites_Click();
+    d->hide();
+  };
+  const std::pair<const char*, std::function<void(frmLavindor&)>> valtozasok[] = {
+      {"the amounts",
+       [](frmLavindor& w) {
+         w.ListView1_ItemClick(0);
+         osszegMentes(w, QStringLiteral("100"));
+       }},
+      {"a new payer", [&](frmLavindor& w) { ujFizeto(w, QStringLiteral("Uj Bela")); }},
+      {"a modify",
+       [](frmLavindor& w) {
+         w.ListView1_ItemClick(0);
+         w.cmdModosit_Click();
+         w.felvet()->txBefizetoNeve->setText(QStringLiteral("Más Név"));
+         w.felvet()->cmdRogzites_Click();
+         w.felvet()->hide();
+       }},
+      {"a deletion",
+       [](frmLavindor& w) {
+         w.ListView1_ItemClick(1);
+         w.cmdDel_Click();
+       }},
+      {"an import",
+       [&](frmLavindor& w) {
+         fajlok.answers = {kulso.file("be.csv")};
+         w.mnuAdatCsvbol_Click();
+       }},
+      {"the watched folder",
+       [&](frmLavindor& w) {
+         figyelt.put("uj.csv", "Uj Cecil;;AZ3;Győr;9021;Fő út 3.;300\r\n");
+         w.Timer1_Timer();
+         w.Timer1_Timer();
+         EXPECT_TRUE(figyelt.exists("uj.csv"));
+       }},
+  };
+  const struct {
+    const char* mi;
+    QByteArray nevek;
+    QString leiras;
+  } fajlokFajtai[] = {
+      {"a previous version's file", regiNevekFajl(3),
+       QStringLiteral("A címzettek fájlja (nevek1.dat) 711 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\nA fájl "
+                      "a program előző változatának adatfájlja (3 darab 237 bájtos rekord).")},
+      {"a partial last record", parNevek(2) + QByteArray(100, 'x'),
+       QStringLiteral("A címzettek fájlja (nevek1.dat) 642 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\nA "
+                      "végén álló 100 bájt nem ad ki egész rekordot.")},
+  };
+  const QString szabaly = QStringLiteral(
+      "\r\nAmíg a fájl nem egész számú rekord, a címzettek fájljait csak az „Adatbázis” menü „Régi adatbázis "
+      "konvertálása” és „Adatbázis törlése” parancsa módosíthatja.");
+  for (const auto& f : fajlokFajtai) {
+    folder.put(kNevekFile, f.nevek);
+    folder.put(kKozl3sorFile, parKozlemenyek(2));
+    automatikus(false, 0);
+    auto w = indit();
+    for (const auto& [mi, valtoztat] : valtozasok) {
+      SCOPED_TRACE(std::string(f.mi) + ", " + mi);
+      uzenetek.shown.clear();
+      valtoztat(*w);
+      EXPECT_TRUE(folder.bytes(kNevekFile) == f.nevek);
+      EXPECT_TRUE(folder.bytes(kKozl3sorFile) == parKozlemenyek(2));
+      ASSERT_FALSE(uzenetek.shown.empty());
+      EXPECT_EQ(uzenetek.shown.back().text, f.leiras + szabaly + QStringLiteral("\r\nA program nem írt semmit."));
+    }
+    // The storage refuses by itself, too: a new payer's place and an import's come from the file.
+    EXPECT_EQ(ujFizetoMentes(folder.path(), parFizeto(9), parKozlemeny(9)).hiba, f.leiras + szabaly);
+    EXPECT_EQ(csvImport(folder.path(), kulso.file("be.csv"), false, CsvValtozat::Kezi).hiba,
+              QStringLiteral("Az importálás nem sikerült, az adatbázis nem változott.\r\n") + f.leiras + szabaly);
+    EXPECT_TRUE(folder.bytes(kNevekFile) == f.nevek);
+    EXPECT_TRUE(folder.bytes(kKozl3sorFile) == parKozlemenyek(2));
+    // Then the conversion converts the previous version's file (the deletion empties the other),
+    // and payers are saved again.
+    if (f.nevek.size() % kRegiNevekHossz == 0) {
+      w->mnuKonertal_Click();
+      EXPECT_EQ(folder.bytes(kRegiMentesFile), f.nevek);
+      ASSERT_EQ(folder.bytes(kNevekFile).size(), 3 * NevekRekord::Length);
+    } else {
+      w->mnuAdatbazisTorles_Click();
+      ASSERT_EQ(folder.bytes(kNevekFile).size(), 0);
+    }
+    const qsizetype elotte = folder.bytes(kNevekFile).size();
+    ujFizeto(*w, QStringLiteral("Uj Bela"));
+    ASSERT_EQ(folder.bytes(kNevekFile).size(), elotte + NevekRekord::Length);
+    EXPECT_EQ(trimmed(rekord<NevekRekord>(folder.bytes(kNevekFile), int(elotte / NevekRekord::Length) + 1).Nev),
+              QStringLiteral("Uj Bela"));
+  }
 }

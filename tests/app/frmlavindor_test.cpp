@@ -346,5 +346,5 @@ TEST_F(FoAblakTest, DamagedFilesStillStart) {
   EXPECT_EQ(folder.bytes(kSetFile).size(), 548);
   // Only the partial payer record is said.
   ASSERT_EQ(uzenetek.shown.size(), 1u);
-  EXPECT_TRUE(uzenetek.shown[0].text.endsWith(QStringLiteral("nem jelenik meg a címzettek listájában.")));
+  EXPECT_TRUE(uzenetek.shown[0].text.contains(QStringLiteral("nem jelenik meg a címzettek listájában.")));
 }

@@ -68,10 +68,14 @@ TEST_F(IndulasTest, PayerFileOfNoWholeNumberOfRecordsIsSaidOnceAndLeftAlone) {
        QStringLiteral("A címzettek fájlja (nevek1.dat) 2370 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\nA "
                       "fájl a program előző változatának adatfájlja (10 darab 237 bájtos rekord). Az „Adatbázis” menü "
                       "„Régi adatbázis konvertálása” parancsa alakítja át a mostani változat formájára; addig a "
-                      "címzettek listája nem a fájl valódi tartalmát mutatja.")},
+                      "címzettek listája nem a fájl valódi tartalmát mutatja.\r\nAmíg a fájl nem egész számú rekord, "
+                      "a címzettek fájljait csak az „Adatbázis” menü „Régi adatbázis konvertálása” és „Adatbázis "
+                      "törlése” parancsa módosíthatja.")},
       {parNevek(2) + QByteArray(100, 'x'),
        QStringLiteral("A címzettek fájlja (nevek1.dat) 642 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\nA "
-                      "végén álló 100 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek listájában.")},
+                      "végén álló 100 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek listájában.\r\n"
+                      "Amíg a fájl nem egész számú rekord, a címzettek fájljait csak az „Adatbázis” menü „Régi "
+                      "adatbázis konvertálása” és „Adatbázis törlése” parancsa módosíthatja.")},
       {parNevek(2), {}},
   };
   for (const auto& e : esetek) {

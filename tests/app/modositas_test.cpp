@@ -17,6 +17,8 @@
 #include "printing/receipts/iratlap.h"
 #include "printing/receipts/tertilap.h"
 #include "printing/slips/csekklap.h"
+#include "payerstore/ugyfeltorles.h"
+#include "support/printexpect.h"
 
 TEST_F(AblakTest, PagesShowThePayerSavedByTheModify) {
   folder.put(kNevekFile, fizetokFajl({{"Kovács Péter", "Győr", "Fő út 1.", "9021"}}));
@@ -48,49 +50,104 @@ static void modositas(frmLavindor& w) {
   w.felvet()->cmdRogzites_Click();
 }
 
-// Two programs on one folder where the lock does not reach between them (sshfs, gvfs; here two
-// windows, neither holding it): the amounts, a modify and a deletion from a stale row.
-TEST_F(AblakTest, AChangeFromAStaleRowWritesNothingIntoAnotherPayer) {
-  const std::pair<const char*, void (*)(frmLavindor&)> esetek[] = {
-      {"the amounts",
-       [](frmLavindor& w) {
-         QTimer::singleShot(0, [] {
-           auto* d = dynamic_cast<frmOsszegek*>(QApplication::activeModalWidget());
-           d->Text1->setText(QStringLiteral("1500"));
-           d->cmdRogzit_Click();
-           d->close();
-         });
-         w.cmdOsszegek_Click();
-       }},
-      {"the modify", modositas},
-      {"the deletion", [](frmLavindor& w) { w.cmdDel_Click(); }},
+namespace {
+// Message boxes that let the other program act while a question is open.
+struct KerdesAlatt : RecordedMessageBoxes {
+  std::function<void()> kozben;
+  MsgAnswer show(const QString& t, const QString& c, MsgButtons b, MsgIcon i) override {
+    if (b == MsgButtons::YesNo && kozben) std::exchange(kozben, {})();
+    return RecordedMessageBoxes::show(t, c, b, i);
+  }
+};
+}  // namespace
+
+// Two programs on one folder where no lock keeps the second out (the lock bypassed: a window,
+// and the other program's deletion of payer 1 made on the files). Payers 2, 3 and 4 share their
+// name and address (a parent paying for three children) and differ in the second name line and
+// the identifier. Nothing from a row that the deletion left stale writes, shows or prints the
+// payer that moved into its record; checked on the record files and the printed texts.
+TEST_F(AblakTest, AStaleRowWritesShowsOrPrintsNoOtherPayer) {
+  KerdesAlatt kerdesek;
+  platform.messages = &kerdesek;
+  nyomtathatoSet();
+  QByteArray nevek;
+  for (int i = 1; i <= 5; ++i) {
+    NevekRekord r = parFizeto(i);
+    if (i >= 2 && i <= 4) {
+      r.Nev = QStringLiteral("Kiss Anna");
+      r.Cim = QStringLiteral("Fő út 1.");
+    }
+    nevek += encodeRecord(r);
+  }
+  const QByteArray utanaN = nevek.mid(NevekRekord::Length), utanaK = parKozlemenyek(5).mid(Kozl3sorRekord::Length);
+  const auto masikTorol = [this] { ASSERT_TRUE(UgyfelTorles(folder.path(), 1)); };
+  constexpr auto osszegek = [](frmLavindor& w) { osszegMentes(w, QStringLiteral("1500")); };
+  const auto kattintasUtan = [&](void (*valtoztat)(frmLavindor&)) {
+    return [&masikTorol, valtoztat](frmLavindor& w, int sor) {
+      w.ListView1_ItemClick(sor);
+      masikTorol();
+      valtoztat(w);
+    };
   };
-  for (int i = 0; i < 6; ++i) {
-    const auto& [mi, valtoztat] = esetek[i / 2];
-    const int sor = 3 + i % 2;  // payer 4's row, payer 5's (beyond the file now)
-    SCOPED_TRACE(mi + std::to_string(sor));
-    folder.put(kNevekFile, parNevek(5));
+  const QString szoveg = QStringLiteral(
+      "A címzettek listája a beolvasása óta megváltozott: a(z) %1. rekordban már nem a listában kiválasztott címzett "
+      "(%2) áll. Lehet, hogy a program egy másik példánya is dolgozik ebben a mappában.\r\n");
+  const QString nemIrt = QStringLiteral("A program nem írt semmit, és a listát újra beolvasta: válassza ki újra a címzettet.");
+  const QString nemToltott = QStringLiteral(
+      "A program a címzett adatait nem töltötte be, és a listát újra beolvasta: válassza ki újra a címzettet.");
+  const struct {
+    const char* mi;
+    int sor;  // the row acted on (payer sor + 1 when the list was read)
+    std::function<void(frmLavindor&, int)> tesz;
+    QString vege;
+  } esetek[] = {
+      {"the amounts", 2, kattintasUtan(+osszegek), nemIrt},
+      {"the modify", 2, kattintasUtan(modositas), nemIrt},
+      {"the deletion", 2, kattintasUtan(+[](frmLavindor& w) { w.cmdDel_Click(); }), nemIrt},
+      {"the deletion answered after the other's deletion", 2,
+       [&](frmLavindor& w, int sor) {
+         w.ListView1_ItemClick(sor);
+         kerdesek.kozben = masikTorol;
+         w.cmdDel_Click();
+         EXPECT_TRUE(kerdesek.shown.front().text.contains(QStringLiteral("KISS ANNA")));
+       },
+       nemIrt},
+      {"a row click, the same name and address in the record", 2,
+       [&](frmLavindor& w, int sor) {
+         masikTorol();
+         w.ListView1_ItemClick(sor);
+       },
+       nemToltott},
+      {"a row click beyond the file", 4,
+       [&](frmLavindor& w, int sor) {
+         masikTorol();
+         w.ListView1_ItemClick(sor);
+       },
+       nemToltott},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    folder.put(kNevekFile, nevek);
     folder.put(kKozl3sorFile, parKozlemenyek(5));
     auto w = indit();
-    {  // the other program deletes payer 1 and exits: record 4 holds payer 5
-      Allapot a;
-      frmLavindor masik(platform, a);
-      masik.ListView1_ItemClick(0);
-      masik.cmdDel_Click();
-    }
-    uzenetek.shown.clear();
-    w->ListView1_ItemClick(sor);  // a row of the list read before
-    valtoztat(*w);
-    EXPECT_TRUE(folder.bytes(kNevekFile) == parNevek(5).mid(NevekRekord::Length));
-    EXPECT_TRUE(folder.bytes(kKozl3sorFile) == parKozlemenyek(5).mid(Kozl3sorRekord::Length));
-    ASSERT_FALSE(uzenetek.shown.empty());
-    EXPECT_TRUE(uzenetek.shown.back().text.startsWith(
-        QStringLiteral("A címzettek listája a beolvasása óta megváltozott: a(z) %1. rekordban már nem a listában "
-                       "kiválasztott címzett (Ügyfél %1) áll. Lehet, hogy a program egy másik példánya is dolgozik "
-                       "ebben a mappában.")
-            .arg(sor + 1)))
-        << uzenetek.shown.back().text.toStdString();
+    kerdesek.shown.clear();
+    nyomtato.clearLog();
+    e.tesz(*w, e.sor);
+    EXPECT_TRUE(folder.bytes(kNevekFile) == utanaN);
+    EXPECT_TRUE(folder.bytes(kKozl3sorFile) == utanaK);
+    const int n = e.sor + 1;
+    EXPECT_EQ(kerdesek.shown.empty() ? QString() : kerdesek.shown.back().text,
+              szoveg.arg(n).arg(n <= 4 && n >= 2 ? QStringLiteral("Kiss Anna") : QStringLiteral("Ügyfél %1").arg(n)) +
+                  e.vege);
     EXPECT_EQ(w->lista->sorokSzama(), 4);  // read again
+    EXPECT_EQ(w->aktualisRekord(), 0);
+    // No page shows, and no print prints, the payer now in the row's record.
+    w->SSTab1->setCurrentIndex(0);
+    w->cmdPrint_Click();
+    for (const PrintedDocument& d : nyomtato.documents())
+      for (const QString& masik : {QStringLiteral("Második sor %1").arg(n + 1), QStringLiteral("AZ%1").arg(n + 1)})
+        EXPECT_FALSE(printed::contains(d.texts(), masik)) << masik.toStdString();
+    EXPECT_TRUE(w->csekkLap->txNev->text().isEmpty());
   }
   // A row read afresh is changed, twice in a row: the row follows the payer it saved.
   auto w = indit();

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include "printing/envelopes/cimkelap.h"
 #include "app/leallitas.h"
 #include "app/peldanyzar.h"
+#include "app/peldanyzar_gep.h"
 #include "exchange/helyreallitas.h"
 #include "exchange/konvertalas.h"
 #include "layouts/factory.h"
@@ -217,6 +219,129 @@ TEST(PeldanyZarTest, UnderTheNetworkLockRuleAStartLocksAndASecondIsRefused) {
     EXPECT_EQ(ro.entries(), van ? QStringList{kZarFile} : QStringList{});
     ::chmod(QFile::encodeName(ro.path()).constData(), 0700);
   }
+}
+
+// Where the file system keeps each computer's locks to itself (sshfs, gvfs), the lock file the
+// share keeps decides: each start here is a GepZar of its own holder on one folder, as on two
+// computers. Another computer's lock refuses, naming it and since when, or, not renewed for ten
+// minutes, is the user's to take over; this computer's is taken over once its process is gone.
+TEST(GepZarTest, AnotherComputersLockRefusesOrIsAskedAboutAndADeadOneIsTakenOver) {
+  const ZarGazda en = ZarGazda::sajat();
+  ZarGazda masikGep = en;
+  masikGep.gep = QStringLiteral("IRODA-2");
+  masikGep.gepAzonosito = QStringLiteral("masik-gep");
+  masikGep.felhasznalo = QStringLiteral("anna");
+  masikGep.ota = QDateTime(QDate(2026, 12, 9), QTime(8, 30));
+  ZarGazda halott = en;  // a process of this computer that has ended
+  halott.folyamat = ::fork();
+  if (halott.folyamat == 0) ::_exit(0);
+  ::waitpid(pid_t(halott.folyamat), nullptr, 0);
+  using A = GepZar::Allapot;
+  const QString mas = QStringLiteral(
+      "a(z) „IRODA-2” számítógép használja 2026.12.09. 08:30 óta (felhasználó: anna).\r\n\r\nEgyszerre csak egy "
+      "példány dolgozhat ugyanazokkal az adatfájlokkal, ezért ez a példány most kilép, és semmit sem módosít.");
+  const QString kerdes = QStringLiteral(
+      "a(z) „IRODA-2” számítógép foglalta le 2026.12.09. 08:30 óta (felhasználó: anna), de a zárfájlját "
+      "(lavindor-gep.lock) 10 perce nem frissítette");
+  const struct {
+    const char* mi;
+    std::optional<ZarGazda> elozo;  // the lock found
+    int regen;                      // seconds since it was renewed
+    std::optional<MsgAnswer> valasz;
+    A vart;
+    QString szoveg;  // in the message (refused) or the question (asked)
+  } esetek[] = {
+      {"another computer's, renewed lately", masikGep, 30, {}, A::MasikGep, mas},
+      {"another computer's, old, and it runs there", masikGep, 600, MsgAnswer::Yes, A::Kilep, kerdes},
+      {"another computer's, old, and it runs no more", masikGep, 600, MsgAnswer::No, A::Zarolva, kerdes},
+      {"this computer's, its process gone", halott, 30, {}, A::Zarolva, {}},
+      {"this computer's, its process running", en, 30, {}, A::MasikFolyamat,
+       QStringLiteral("A program már fut ebből a mappából ezen a számítógépen (folyamat: %1)").arg(en.folyamat)},
+      {"none", {}, 0, {}, A::Zarolva, {}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    TempFolder f;
+    if (e.elozo) {
+      f.put(kGepZarFile, e.elozo->szoveg());
+      QFile z(f.file(kGepZarFile));
+      ASSERT_TRUE(z.open(QIODevice::ReadWrite) &&
+                  z.setFileTime(QDateTime::currentDateTime().addSecs(-e.regen), QFileDevice::FileModificationTime));
+    }
+    const QByteArray elotte = f.bytes(kGepZarFile);
+    RecordedMessageBoxes m;
+    if (e.valasz) m.answers = {*e.valasz};
+    {
+      GepZar zar(f.path(), &m, en);
+      EXPECT_EQ(zar.allapot(), e.vart);
+      ASSERT_EQ(m.shown.size(), e.valasz ? 1u : 0u);
+      if (e.valasz) EXPECT_TRUE(m.shown[0].text.contains(e.szoveg)) << m.shown[0].text.toStdString();
+      if (zar.tilos()) {
+        // Refused: said (unless the user ended it), and the lock found stays as it was.
+        EXPECT_EQ(zar.uzenet().isEmpty(), e.vart == A::Kilep);
+        if (!e.valasz) EXPECT_TRUE(zar.uzenet().contains(e.szoveg)) << zar.uzenet().toStdString();
+        EXPECT_EQ(f.bytes(kGepZarFile), elotte);
+      } else {
+        // Held: the lock file names this process, and is renewed while it runs.
+        EXPECT_EQ(f.bytes(kGepZarFile), en.szoveg());
+        QFile z(f.file(kGepZarFile));
+        ASSERT_TRUE(z.open(QIODevice::ReadWrite) &&
+                    z.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+        zar.frissit();
+        EXPECT_LT(QFileInfo(f.file(kGepZarFile)).lastModified().secsTo(QDateTime::currentDateTime()), 60);
+      }
+      EXPECT_EQ(f.entries(), QStringList{kGepZarFile});
+    }
+    // At exit the own lock goes; another's stays.
+    EXPECT_EQ(f.exists(kGepZarFile), e.vart != A::Zarolva);
+  }
+  // Only its own goes: a lock another computer took over meanwhile stays.
+  TempFolder f;
+  {
+    const GepZar zar(f.path(), nullptr, en);
+    ASSERT_EQ(zar.allapot(), A::Zarolva);
+    f.put(kGepZarFile, masikGep.szoveg());
+  }
+  EXPECT_EQ(f.bytes(kGepZarFile), masikGep.szoveg());
+  // A desktop's SMB share (gvfs) creates the lock file, renews its time and removes it.
+  TempFolder h;
+  {
+    const FajlHorogProba gvfs(gvfsSzabaly());
+    GepZar zar(h.path(), nullptr, en);
+    ASSERT_EQ(zar.allapot(), A::Zarolva);
+    zar.frissit();
+    EXPECT_EQ(h.bytes(kGepZarFile), en.szoveg());
+  }
+  EXPECT_EQ(h.entries(), QStringList{});
+  // A folder this user may not write runs without one, also beside a lock left behind. Root
+  // writes anything: there the start is a child that is another user.
+  TempFolder ro;
+  ro.put(kGepZarFile, halott.szoveg());
+  ASSERT_EQ(::chmod(QFile::encodeName(ro.path()).constData(), 0555), 0);
+  const pid_t gyerek = ::fork();
+  if (gyerek == 0)
+    ::_exit((::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) &&
+                    GepZar(ro.path(), nullptr, en).allapot() == A::Nelkul
+                ? 0
+                : 1);
+  int st = -1;
+  ::waitpid(gyerek, &st, 0);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  ::chmod(QFile::encodeName(ro.path()).constData(), 0700);
+  EXPECT_EQ(ro.bytes(kGepZarFile), halott.szoveg());
+  // A lock file that cannot be made or is no file refuses the start, saying why; nothing stays.
+  TempFolder g;
+  {
+    FajlHibak hibak({{FajlHivas::Letrehozas, ENOSPC, -1, kGepZarFile}});
+    const GepZar zar(g.path(), nullptr, en);
+    EXPECT_EQ(zar.allapot(), A::Hibas);
+    EXPECT_TRUE(zar.uzenet().startsWith(
+        QStringLiteral("A(z) lavindor-gep.lock zárfájl nem használható: Nincs több szabad hely az eszközön.")));
+  }
+  EXPECT_EQ(g.entries(), QStringList{});
+  ASSERT_TRUE(QDir(g.path()).mkdir(kGepZarFile));
+  EXPECT_TRUE(GepZar(g.path(), nullptr, en).uzenet().startsWith(
+      QStringLiteral("A(z) lavindor-gep.lock zárfájl nem használható: ilyen nevű mappa áll a helyén.")));
 }
 
 // The folder as a crash would leave it just before a step of a swap of 4 payers for 2: the

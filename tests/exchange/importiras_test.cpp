@@ -28,7 +28,6 @@ TEST(ImportIras, ManyBufferFillsGiveTheRecordsByteForByte) {
   TempFolder f;
   parIr(f, 5000, 4000);  // the notices of the last 1,000 payers are missing
   const QByteArray regiN = f.bytes(kNevekFile), regiK = f.bytes(kKozl3sorFile);
-  f.put(kNevekFile, regiN + "csonka");  // a trailing partial record is not carried over
   const QByteArray csv = sokSor();
   const CsvBeolvasas b = csvFeldolgoz(csv, CsvValtozat::Kezi);
   f.put("be.csv", csv);

@@ -162,10 +162,9 @@ TEST_F(FelvetTest, ForeignAddressAndSeveralAddsInARow) {
 }
 
 TEST_F(FelvetTest, AddIntoDamagedFilesKeepsThePairAligned) {
-  // A payer file with a trailing partial record and a notice file one record short: the new
-  // payer is record 3 (whole records + 1, the partial bytes overwritten), and the notice file
-  // is padded with a blank notice so the new notice is record 3 as well.
-  folder.put(kNevekFile, parNevek(2) + QByteArray(100, 'z'));
+  // A notice file one record short: the new payer is record 3, and the notice file is padded
+  // with a blank notice so the new notice is record 3 as well.
+  folder.put(kNevekFile, parNevek(2));
   folder.put(kKozl3sorFile, parKozlemenyek(1));
   d->ujFelvetel();
   kitolt("Harmadik", "Pécs", "Ady tér");
