@@ -143,22 +143,26 @@ TEST(FizetoTar, RanksOfTheColumnsAreTheRanksOfTheirTexts) {
 namespace {
 
 // A change made from a row writes only while the row's record still holds the payer the row
-// showed: another name, or another postcode, settlement or street, is another payer.
+// showed: a row whose record was read compares the whole record (amounts included); a row that
+// only showed its texts compares the name and the address line (postcode, settlement, street).
 TEST(SorFizeto, AnotherNameOrAddressIsAnotherPayer) {
   NevekRekord r;
   r.Nev = "Kiss Anna";
   r.Irsz = "1234";
   r.Helyseg = "Szeged";
   r.Cim = "Fő utca 1.";
-  const ListaFizeto sor = listaFizeto(3, encodeRecord(r));
-  EXPECT_TRUE(sorFizetoje(sor, encodeRecord(r)));
+  const ListaFizeto olvasott = listaFizeto(3, encodeRecord(r));
+  ListaFizeto mutatott = olvasott;
+  mutatott.rekord.clear();
+  for (const ListaFizeto& sor : {olvasott, mutatott}) EXPECT_TRUE(sorFizetoje(sor, encodeRecord(r)));
   NevekRekord osszeg = r;
-  osszeg.Osszegek[0] = 500;  // the amounts are no part of what the row showed
-  EXPECT_TRUE(sorFizetoje(sor, encodeRecord(osszeg)));
+  osszeg.Osszegek[0] = 500;
+  EXPECT_FALSE(sorFizetoje(olvasott, encodeRecord(osszeg)));
+  EXPECT_TRUE(sorFizetoje(mutatott, encodeRecord(osszeg)));  // no part of what the row showed
   for (QString NevekRekord::*mezo : {&NevekRekord::Nev, &NevekRekord::Irsz, &NevekRekord::Helyseg, &NevekRekord::Cim}) {
     NevekRekord mas = r;
     mas.*mezo += "x";
-    EXPECT_FALSE(sorFizetoje(sor, encodeRecord(mas)));
+    for (const ListaFizeto& sor : {olvasott, mutatott}) EXPECT_FALSE(sorFizetoje(sor, encodeRecord(mas)));
   }
 }
 
