@@ -38,12 +38,17 @@ QString nemEgeszSzabaly() {
                         "adatbázis konvertálása” és „Adatbázis törlése” parancsa módosíthatja.");
 }
 
+QString nemEgeszTiltas(qint64 hossz) {
+  const QString leiras = nemEgeszLeiras(hossz);
+  return leiras.isEmpty() ? leiras : leiras + QStringLiteral("\r\n") + nemEgeszSzabaly();
+}
+
 QString nemEgeszFizetoFajl(const QString& folder) {
   const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
   if (!a) return a.hiba().nemOlvashato(kNevekFile);
   // Something else than a regular file is said by the readers and the start-up.
-  if (!a->van || !a->regularis() || a->meret % NevekRekord::Length == 0) return {};
-  return nemEgeszLeiras(a->meret) + QStringLiteral("\r\n") + nemEgeszSzabaly();
+  if (!a->van || !a->regularis()) return {};
+  return nemEgeszTiltas(a->meret);
 }
 
 QString nevekOlvasasiHiba(const QString& folder) {

@@ -22,6 +22,9 @@ inline constexpr int kRegiNevekHossz = 237;
 QString nemEgeszLeiras(qint64 hossz);
 // The one sentence that says what may change the payer files while nevek1.dat is not whole.
 QString nemEgeszSzabaly();
+// The refusal of a change while nevek1.dat has `hossz` bytes: nemEgeszLeiras and the rule; empty
+// for a whole length.
+QString nemEgeszTiltas(qint64 hossz);
 
 // Why the payer files may not be changed now but by the conversion of the previous version's
 // file and the deletion of the whole database: nevek1.dat is no whole number of current records

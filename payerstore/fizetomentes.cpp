@@ -58,8 +58,7 @@ FizetoMentes ujFizetoMentes(const QString& folder, const NevekRekord& r, const K
   // The length of the file as opened for this save, not a count taken before it.
   const Valasz<FajlAdat> a = fajlAdat(nevek.handle(), kNevekFile, nevek.path());
   if (!a) return {FizetoMentes::Valtozatlan, a.hiba().nemOlvashato(kNevekFile)};
-  if (a->meret % NevekRekord::Length != 0)
-    return {FizetoMentes::Valtozatlan, nemEgeszLeiras(a->meret) + QStringLiteral("\r\n") + nemEgeszSzabaly()};
+  if (const QString tilos = nemEgeszTiltas(a->meret); !tilos.isEmpty()) return {FizetoMentes::Valtozatlan, tilos};
   const auto n = int32_t(a->meret / NevekRekord::Length + 1);
   if (hely) *hely = n;
   return mentes(folder, nevek, kozl, n, r, k, horog);
