@@ -26,6 +26,7 @@ struct Allapot {
   QString ListaHiba;           // the last list load could not read every payer: no payer writes
   QString SetHiba;             // set at start-up when Set.dat cannot be read: factory values, and
                                // the exit writes nothing into it
+  QString ZarHiba;             // the folder's lock was lost: nothing more is written
 
   LayoutRecords Layouts;           // the layout records as last read (one copy each)
   CimkeSetupRekord CimkeSetup;     // the label sheet
@@ -46,3 +47,10 @@ struct Allapot {
   int32_t AzazOsszeg = 0;
   QString AzazEzresek, AzazEgyesek;
 };
+
+// The folder's lock is no longer this program's (another program may hold the folder): from now
+// on every writer of the payer files refuses with `miert`, and the exit saves nothing.
+inline void zarElveszett(Allapot& a, const QString& miert) {
+  a.ZarHiba = miert;
+  a.NevekHiba = miert;
+}

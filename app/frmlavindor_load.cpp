@@ -91,6 +91,8 @@ void frmLavindor::Form_Load() {
   // is partial) is said once.
   else if (const QString hossz = nevekHosszUzenete(platform_.folder); !hossz.isEmpty() && platform_.messages)
     platform_.messages->info(hossz, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
+  // A lock lost while start-up waited on a box keeps every payer writer out.
+  if (!allapot_.ZarHiba.isEmpty()) allapot_.NevekHiba = allapot_.ZarHiba;
   lista->Beolvas();
   // 21.-22. The label fonts: the printer's fonts, then the saved choices.
   betuk->fillFonts();
@@ -118,6 +120,7 @@ void frmLavindor::mnuKilep_Click() {
 void frmLavindor::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  if (!allapot_.ZarHiba.isEmpty()) return;  // the folder may be another program's now
   // The saved printer chosen again, which saves its index once more. A Set.dat that cannot be
   // written is reported once, below.
   nyomtato->csendes = true;

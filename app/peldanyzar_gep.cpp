@@ -1,11 +1,20 @@
 #include "app/peldanyzar_gep.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSysInfo>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -18,6 +27,9 @@ namespace {
 
 const QByteArray kFejlec = "LAVINDOR GEPZAR 1";
 constexpr qint64 kMaxHossz = 4096;
+// The names the lock's own temporary files and claims have beside it, and nothing else.
+const QRegularExpression kSajatNevek(QStringLiteral("^lavindor-gep\\.lock\\.(atvetel-([0-9]+|[0-9a-f]{16})|uj-[0-9a-f]{16})$"));
+const QRegularExpression kIdeiglenes(QStringLiteral("^lavindor-gep\\.lock\\.uj-[0-9a-f]{16}$"));
 
 // The first line of a small system file, trimmed; empty where it cannot be read.
 QString rendszerSor(const QString& path) {
@@ -44,14 +56,99 @@ QString idopont(const QDateTime& t) { return t.toLocalTime().toString(QStringLit
 
 // "a(z) „NAME” számítógép", or an unknown one for a lock whose content cannot be read.
 QString gepNeve(const ZarGazda& g) {
-  return g.gep.isEmpty() ? QStringLiteral("egy ismeretlen számítógép (a zárfájl tartalma nem olvasható)")
-                         : QStringLiteral("a(z) „%1” számítógép").arg(g.gep);
+  if (!g.gep.isEmpty()) return QStringLiteral("a(z) „%1” számítógép").arg(g.gep);
+  return g.folyamat > 0 ? QStringLiteral("egy ismeretlen nevű számítógép")
+                        : QStringLiteral("egy ismeretlen számítógép (a zárfájl tartalma nem olvasható)");
 }
 
 QString kitol(const ZarGazda& g) {
-  QString s = QStringLiteral(" %1 óta").arg(idopont(g.ota));
+  QString s = g.ota.isValid() ? QStringLiteral(" %1 óta").arg(idopont(g.ota)) : QString();
   if (!g.felhasznalo.isEmpty()) s += QStringLiteral(" (felhasználó: %1)").arg(g.felhasznalo);
   return s;
+}
+
+// The identity of a folder as the system gives it now: "device:inode", empty where not known.
+QString mappaAzonosito(const QString& folder) {
+  const Valasz<FajlAdat> a = fajlAdat(folder);
+  return a && a->van ? QStringLiteral("%1:%2").arg(a->eszkoz).arg(a->inode) : QString();
+}
+
+// What stands at a name: there or not, and its bytes (up to kMaxHossz); `e` the failure.
+struct Olvasott {
+  bool van = false;
+  QByteArray b;
+  FajlEredmeny e;
+};
+Olvasott olvasas(const QString& path) {
+  Olvasott o;
+  const Valasz<FajlAdat> a = fajlAdat(path, false);
+  if (!a) return {false, {}, a.hiba()};
+  if (!a->van) return o;
+  o.van = true;
+  const std::optional<QByteArray> b = regularisOlvasas(path, kMaxHossz, &o.e);
+  if (b) o.b = *b;
+  else if (o.e.ok()) o.e = FajlEredmeny::hiba(EIO);
+  return o;
+}
+
+// A flush a share cannot do (it writes through at once) is no error.
+bool nemTudja(int errnum) { return errnum == EINVAL || errnum == ENOSYS || errnum == EOPNOTSUPP; }
+
+// Writes a new file whole (exclusively: nothing may stand at its name) and flushes it; what a
+// failed write left is removed.
+FajlEredmeny ujFajl(const QString& path, const QByteArray& bytes) {
+  FajlEredmeny e;
+  const int fd = regularisNyitas(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, &e);
+  if (fd < 0) return e.ok() ? FajlEredmeny::hiba(EEXIST) : e;
+  const QString nev = QFileInfo(path).fileName();
+  FajlEredmeny w = mindIras(fd, bytes.constData(), bytes.size(), 0, nev, path);
+  if (w) {
+    const FajlEredmeny sz = fajlSzinkron(fd, nev, path);
+    if (!sz && !nemTudja(sz.errnum)) w = sz;
+  }
+  ::close(fd);
+  if (!w) torles(path);
+  return w;
+}
+
+// Whether a call failed because something stands at `path` now: EEXIST, or any refusal (sshfs
+// answers a lost exclusive create with EPERM) while the name is taken.
+bool foglalt(const FajlEredmeny& e, const QString& path) {
+  if (e.errnum == EEXIST) return true;
+  const Valasz<bool> van = vanNeven(path);
+  return van && *van;
+}
+
+// Gives the written and flushed temporary file `tmp` the name `path` only where nothing stands
+// there: by a second name, else by a rename that replaces nothing, else (a share that has
+// neither) by an exclusive create written with `tartalom`, during which `tmp` names its maker.
+FajlEredmeny kizaroNevAdas(const QString& tmp, const QString& path, const QByteArray& tartalom) {
+  FajlEredmeny e = linkeles(tmp, path);
+  if (e || foglalt(e, path)) return e ? e : FajlEredmeny::hiba(EEXIST);
+  if (e.errnum != EPERM && e.errnum != EOPNOTSUPP && e.errnum != ENOSYS && e.errnum != EXDEV && e.errnum != EMLINK)
+    return e;
+  e = atnevezesHaSzabad(tmp, path);
+  if (e || foglalt(e, path)) return e ? e : FajlEredmeny::hiba(EEXIST);
+  if (!nemTudja(e.errnum)) return e;
+  e = ujFajl(path, tartalom);
+  return e || !foglalt(e, path) ? e : FajlEredmeny::hiba(EEXIST);
+}
+
+// Whether the process `g` names, of this computer, still runs: the same boot, a process of
+// that number, started when it did (a number used again by another process is not it).
+bool fut(const ZarGazda& g, const ZarGazda& sajat) {
+  if (g.folyamat <= 0 || g.folyamat > INT_MAX) return false;
+  if (!g.rendszerIndulas.isEmpty() && !sajat.rendszerIndulas.isEmpty() && g.rendszerIndulas != sajat.rendszerIndulas)
+    return false;
+  if (::kill(pid_t(g.folyamat), 0) != 0 && errno == ESRCH) return false;
+  const qint64 indulas = folyamatIndulasa(g.folyamat);
+  return g.folyamatIndulas == 0 || indulas == 0 || indulas == g.folyamatIndulas;
+}
+
+// "2 perc" or "90 másodperc".
+QString idotartam(qint64 ms) {
+  const qint64 mp = (ms + 999) / 1000;
+  return mp % 60 == 0 ? QStringLiteral("%1 perc").arg(mp / 60) : QStringLiteral("%1 másodperc").arg(mp);
 }
 
 }  // namespace
@@ -59,6 +156,7 @@ QString kitol(const ZarGazda& g) {
 ZarGazda ZarGazda::sajat() {
   ZarGazda g;
   g.gep = QSysInfo::machineHostName();
+  if (g.gep.isEmpty()) g.gep = rendszerSor(QStringLiteral("/proc/sys/kernel/hostname"));
   g.gepAzonosito = rendszerSor(QStringLiteral("/etc/machine-id"));
   const passwd* pw = ::getpwuid(::geteuid());
   g.felhasznalo = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(::geteuid());
@@ -71,12 +169,15 @@ ZarGazda ZarGazda::sajat() {
 }
 
 QByteArray ZarGazda::szoveg() const {
+  // The counter keeps its width, so a renewal keeps the file's length (a share may keep a
+  // length it read for a while).
   const QString s = QStringLiteral("gep=%1\ngepazonosito=%2\nfelhasznalo=%3\nfolyamat=%4\nfolyamatindulas=%5\n"
-                                   "rendszerindulas=%6\nota=%7\n")
+                                   "rendszerindulas=%6\nota=%7\nmappa=%8\njel=%9\n")
                         .arg(egySor(gep), egySor(gepAzonosito), egySor(felhasznalo))
                         .arg(folyamat)
                         .arg(folyamatIndulas)
-                        .arg(egySor(rendszerIndulas), ota.toString(Qt::ISODate));
+                        .arg(egySor(rendszerIndulas), ota.toString(Qt::ISODate), egySor(mappa), egySor(jel)) +
+                    QStringLiteral("frissites=%1\nszamlalo=%2\n").arg(frissites).arg(szamlalo, 10, 10, QLatin1Char('0'));
   return kFejlec + '\n' + s.toUtf8();
 }
 
@@ -96,80 +197,115 @@ std::optional<ZarGazda> ZarGazda::olvas(const QByteArray& szoveg) {
     else if (kulcs == "folyamatindulas") g.folyamatIndulas = ertek.toLongLong();
     else if (kulcs == "rendszerindulas") g.rendszerIndulas = ertek;
     else if (kulcs == "ota") g.ota = QDateTime::fromString(ertek, Qt::ISODate);
+    else if (kulcs == "mappa") g.mappa = ertek;
+    else if (kulcs == "jel") g.jel = ertek;
+    else if (kulcs == "frissites") g.frissites = ertek.toLongLong();
+    else if (kulcs == "szamlalo") g.szamlalo = ertek.toLongLong();
   }
-  if (g.gep.isEmpty() || g.folyamat <= 0 || !g.ota.isValid()) return std::nullopt;
+  // A lock written after a failed host-name lookup still names its machine and boot.
+  if (g.folyamat <= 0 || (g.gep.isEmpty() && g.gepAzonosito.isEmpty())) return std::nullopt;
   return g;
 }
 
 bool ZarGazda::ugyanazAGep(const ZarGazda& o) const {
-  if (!gepAzonosito.isEmpty() && !o.gepAzonosito.isEmpty()) return gepAzonosito == o.gepAzonosito;
-  return gep.compare(o.gep, Qt::CaseInsensitive) == 0;
+  if (!gepAzonosito.isEmpty() && !o.gepAzonosito.isEmpty() && gepAzonosito != o.gepAzonosito) return false;
+  if (!gep.isEmpty() && !o.gep.isEmpty()) return gep.compare(o.gep, Qt::CaseInsensitive) == 0;
+  // A name missing: only the same machine in the same boot is this computer.
+  return !gepAzonosito.isEmpty() && !o.gepAzonosito.isEmpty() && !rendszerIndulas.isEmpty() &&
+         rendszerIndulas == o.rendszerIndulas;
 }
 
-namespace {
-
-// Whether the process `g` names, of this computer, still runs: the same boot, a process of
-// that number, started when it did (a number used again by another process is not it).
-bool fut(const ZarGazda& g, const ZarGazda& sajat) {
-  if (g.folyamat <= 0 || g.folyamat > INT_MAX) return false;
-  if (!g.rendszerIndulas.isEmpty() && !sajat.rendszerIndulas.isEmpty() && g.rendszerIndulas != sajat.rendszerIndulas)
-    return false;
-  if (::kill(pid_t(g.folyamat), 0) != 0 && errno == ESRCH) return false;
-  const qint64 indulas = folyamatIndulasa(g.folyamat);
-  return g.folyamatIndulas == 0 || indulas == 0 || indulas == g.folyamatIndulas;
+ZarFigyeles gepZarFigyeles() {
+  return [](const QString& szoveg, qint64 ms, const std::function<bool()>& valtozott) {
+    std::fprintf(stderr, "%s\n", szoveg.toLocal8Bit().constData());
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Figyelem!"));
+    box.setIcon(QMessageBox::Information);
+    box.setText(szoveg);
+    box.addButton(QStringLiteral("&Kilépés"), QMessageBox::RejectRole);
+    // Time as this computer measures it, whatever its clock says.
+    QElapsedTimer ora;
+    ora.start();
+    bool kivart = false;
+    QTimer lepes;
+    QObject::connect(&lepes, &QTimer::timeout, &box, [&] {
+      if (!valtozott() && ora.elapsed() < ms) return;
+      kivart = true;
+      box.done(0);
+    });
+    lepes.start(1000);
+    // Kilépés, Escape, the close box and the end of the program end it without waiting out.
+    box.exec();
+    return kivart;
+  };
 }
 
-}  // namespace
-
-GepZar::GepZar(const QString& folder, MessageBoxes* kerdes, ZarGazda sajat)
-    : folder_(folder), path_(QDir(folder).filePath(kGepZarFile)), kerdes_(kerdes), sajat_(std::move(sajat)) {
+GepZar::GepZar(const QString& folder, MessageBoxes* kerdes, ZarGazda sajat, ZarFigyeles figyeles)
+    : folder_(folder),
+      path_(QDir(folder).filePath(kGepZarFile)),
+      kerdes_(kerdes),
+      sajat_(std::move(sajat)),
+      figyeles_(std::move(figyeles)) {
   // Where nothing can be written, there is nothing to keep out; a question that cannot be
   // answered counts as a writable folder.
   if (const Valasz<bool> ir = irhato(folder_); ir && !*ir) {
     allapot_ = Allapot::Nelkul;
     return;
   }
+  // This hold's own: a random mark (process numbers repeat between computers and namespaces),
+  // the renewal period, the counter and the folder it was made in.
+  sajat_.jel = QString::number(QRandomGenerator::system()->generate64() | (quint64(1) << 63), 16);
+  sajat_.frissites = kFrissitesMp;
+  sajat_.szamlalo = 0;
+  sajat_.mappa = mappaAzonosito(folder_);
   // A lock taken over is made again at once; one made by another start each time ends it.
-  for (int i = 0; i < 3; ++i)
-    if (letrehozas() == Lepes::Kesz || meglevo() == Lepes::Kesz) return;
+  for (int i = 0; i < 4; ++i)
+    if (letrehozas() == Lepes::Kesz || meglevo() == Lepes::Kesz) {
+      if (allapot_ == Allapot::Zarolva) maradekTorles();
+      return;
+    }
   allapot_ = Allapot::MasikGep;
 }
 
-GepZar::Lepes GepZar::letrehozas() {
-  FajlEredmeny e;
-  // Made only where nothing stands at the name, and never through a link.
-  const int fd = regularisNyitas(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, &e);
-  if (fd < 0) {
-    if (e.errnum == EEXIST || !e.fajta.isEmpty()) return Lepes::Ujra;
-    miert_ = e.miert();
-    allapot_ = Allapot::Hibas;
-    return Lepes::Kesz;
-  }
-  tartalom_ = sajat_.szoveg();
-  FajlEredmeny w = mindIras(fd, tartalom_.constData(), tartalom_.size(), 0, kGepZarFile, path_);
-  // Flushed, so that a power loss leaves no empty lock behind; a share that flushes nothing
-  // (it writes through at once) is no error.
-  if (w) {
-    const FajlEredmeny sz = fajlSzinkron(fd, kGepZarFile, path_);
-    if (!sz && sz.errnum != EINVAL && sz.errnum != ENOSYS && sz.errnum != EOPNOTSUPP) w = sz;
-  }
-  ::close(fd);
-  if (!w) {
-    torles(path_);
-    miert_ = w.miert();
-    allapot_ = Allapot::Hibas;
-    return Lepes::Kesz;
-  }
-  allapot_ = Allapot::Zarolva;
+QString GepZar::ideiglenes() const { return path_ + QStringLiteral(".uj-") + sajat_.jel; }
+
+QString GepZar::igeny(const QByteArray& tartalom) const {
+  const QByteArray h = QCryptographicHash::hash(tartalom, QCryptographicHash::Sha256).toHex().left(16);
+  return path_ + QStringLiteral(".atvetel-") + QString::fromLatin1(h);
+}
+
+GepZar::Lepes GepZar::hibas(const QString& miert) {
+  miert_ = miert;
+  allapot_ = Allapot::Hibas;
   return Lepes::Kesz;
 }
 
-GepZar::Lepes GepZar::meglevo() {
-  auto hibas = [&](const QString& miert) {
-    miert_ = miert;
-    allapot_ = Allapot::Hibas;
+GepZar::Lepes GepZar::masikTartja(const QByteArray& tartalom) {
+  const std::optional<ZarGazda> g = ZarGazda::olvas(tartalom);
+  masik_ = g ? *g : ZarGazda{};
+  allapot_ = g && sajat_.ugyanazAGep(*g) ? Allapot::MasikFolyamat : Allapot::MasikGep;
+  return Lepes::Kesz;
+}
+
+GepZar::Lepes GepZar::letrehozas() {
+  // Written whole and flushed under a name of its own first, so the lock is never empty.
+  tartalom_ = sajat_.szoveg();
+  const QString tmp = ideiglenes();
+  if (const FajlEredmeny w = ujFajl(tmp, tartalom_); !w) return hibas(w.miert());
+  (void)mappaSzinkron(folder_);
+  const FajlEredmeny e = kizaroNevAdas(tmp, path_, tartalom_);
+  torles(tmp);
+  if (e) {
+    (void)mappaSzinkron(folder_);
+    allapot_ = Allapot::Zarolva;
     return Lepes::Kesz;
-  };
+  }
+  // Taken meanwhile; or its temporary file removed by the start that took it.
+  if (e.errnum == EEXIST || e.errnum == ENOENT || !e.fajta.isEmpty()) return Lepes::Ujra;
+  return hibas(e.miert());
+}
+
+GepZar::Lepes GepZar::meglevo() {
   const Valasz<FajlAdat> a = fajlAdat(path_, false);
   if (!a) return hibas(a.hiba().miert());
   if (!a->van) return Lepes::Ujra;  // gone since: made again
@@ -180,69 +316,226 @@ GepZar::Lepes GepZar::meglevo() {
   if (!b) return hibas(e.miert());
   const std::optional<ZarGazda> g = ZarGazda::olvas(*b);
   masik_ = g ? *g : ZarGazda{};
-  const QDateTime valtozas = QDateTime::fromMSecsSinceEpoch(a->ido / 1000000);
-  if (!g) masik_.ota = valtozas;
   if (g && sajat_.ugyanazAGep(*g)) {
-    if (fut(*g, sajat_)) {
+    // Left by a program of this computer that no longer runs.
+    if (!fut(*g, sajat_)) return atvetel(*b);
+    // Its program runs: in this folder, or in the one this folder was copied from (on the
+    // same disk another folder is another directory; on another disk it cannot be told).
+    const QStringList hol = g->mappa.split(u':');
+    const QStringList itt = sajat_.mappa.split(u':');
+    if (g->mappa == sajat_.mappa || hol.size() != 2 || itt.size() != 2) {
       allapot_ = Allapot::MasikFolyamat;
       return Lepes::Kesz;
     }
-    // Left by a program of this computer that no longer runs.
-    return atvetel(*b) ? Lepes::Ujra : Lepes::Kesz;
+    if (hol[0] == itt[0]) return atvetel(*b);
+    return figyeles(*b, true);
   }
-  // Another computer's (or one that cannot be read): renewed lately, it runs.
-  const qint64 kor = valtozas.secsTo(QDateTime::currentDateTime());
-  if (kor < kElavulasMp || !kerdes_) {
-    allapot_ = Allapot::MasikGep;
+  if (!g) {
+    // Empty or unreadable: its maker's temporary file beside it names it until the lock is
+    // written. One of this computer whose process is gone leaves nothing that blocks.
+    const Valasz<QList<QByteArray>> nevek = mappaNevek(folder_);
+    bool sajatHalott = false;
+    for (const QByteArray& n : nevek ? *nevek : QList<QByteArray>()) {
+      if (!kIdeiglenes.match(QString::fromUtf8(n)).hasMatch()) continue;
+      const std::optional<QByteArray> t = regularisOlvasas(QDir(folder_).filePath(QString::fromUtf8(n)), kMaxHossz);
+      const std::optional<ZarGazda> k = t ? ZarGazda::olvas(*t) : std::nullopt;
+      if (!k) continue;
+      if (!sajat_.ugyanazAGep(*k) || fut(*k, sajat_)) {
+        masik_ = *k;
+        sajatHalott = false;
+        break;
+      }
+      sajatHalott = true;
+    }
+    if (sajatHalott) return atvetel(*b);
+  }
+  return figyeles(*b, false);
+}
+
+GepZar::Lepes GepZar::figyeles(const QByteArray& regi, bool sajatGep) {
+  // Another computer's, or one that cannot be told: renewed while watched, it runs.
+  if (!kerdes_ || !figyeles_) {
+    allapot_ = sajatGep ? Allapot::MasikFolyamat : Allapot::MasikGep;
     return Lepes::Kesz;
   }
+  const QString mappa = QDir::toNativeSeparators(QDir(folder_).absolutePath());
+  const qint64 periodus = masik_.frissites > 0 ? std::clamp<qint64>(masik_.frissites, 1, 600) : kFrissitesMp;
+  const qint64 ms = 2 * periodus * 1000;
+  const QString ki = sajatGep ? QStringLiteral("ezen a számítógépen egy futó program (folyamat: %1)").arg(masik_.folyamat)
+                              : gepNeve(masik_);
+  const QString szoveg =
+      QStringLiteral("A program mappáját (%1) %2 foglalta le%3.\r\n\r\nA program most figyeli, fut-e még ott: a futó "
+                     "program percenként frissíti a zárfájlját (%4). Ha %5 alatt sem frissíti, megkérdezi, átveheti-e "
+                     "a mappát.\r\nKilépés: ez a példány most kilép, és semmit sem módosít.")
+          .arg(mappa, ki, kitol(masik_), kGepZarFile, idotartam(ms));
+  // A change of its content, or of the time its share stamps (an earlier version renews only
+  // that), is a renewal; the time is only compared with itself.
+  const Valasz<FajlAdat> elso = fajlAdat(path_, false);
+  const qint64 ido = elso && elso->van ? elso->ido : 0;
+  Olvasott most;
+  const auto valtozott = [&] {
+    const Valasz<FajlAdat> a = fajlAdat(path_, false);
+    if (!a) return false;  // a question that failed tells nothing
+    if (!a->van) return true;
+    most = olvasas(path_);
+    return a->ido != ido || (most.e.ok() && most.van && most.b != regi);
+  };
+  if (!figyeles_(szoveg, ms, valtozott)) {
+    allapot_ = Allapot::Kilep;
+    return Lepes::Kesz;
+  }
+  most = olvasas(path_);
+  if (!most.e.ok()) return hibas(most.e.miert());
+  if (!most.van) return Lepes::Ujra;  // removed at its program's exit: made anew
+  if (most.b != regi || valtozott()) {
+    if (most.b != regi) return masikTartja(most.b);
+    allapot_ = sajatGep ? Allapot::MasikFolyamat : Allapot::MasikGep;
+    return Lepes::Kesz;
+  }
+  if (sajatGep) return atvetel(regi);  // its program runs another folder: this one is a copy
   const QString kerdes =
-      QStringLiteral("A program mappáját (%1) %2 foglalta le%3, de a zárfájlját (%4) %5 perce nem frissítette: lehet, "
+      QStringLiteral("A program mappáját (%1) %2 foglalta le%3, de a zárfájlját (%4) %5 alatt nem frissítette: lehet, "
                      "hogy ott a program már nem fut (összeomlott, vagy megszakadt a kapcsolata a mappával).\r\n\r\n"
                      "Fut még a program azon a számítógépen?\r\n"
                      "Igen: ez a példány kilép, és semmit sem módosít.\r\n"
                      "Nem: ez a példány átveszi a mappát.")
-          .arg(QDir::toNativeSeparators(QDir(folder_).absolutePath()), gepNeve(masik_), kitol(masik_), kGepZarFile)
-          .arg(kor / 60);
-  if (kerdes_->ask(kerdes, QStringLiteral("Figyelem!"))) {
+          .arg(mappa, gepNeve(masik_), kitol(masik_), kGepZarFile, idotartam(ms));
+  // Only "Nem" takes over: a box closed without an answer changes nothing.
+  if (kerdes_->show(kerdes, QStringLiteral("Figyelem!"), MsgButtons::YesNoExplicit, MsgIcon::Question) != MsgAnswer::No) {
     allapot_ = Allapot::Kilep;
     return Lepes::Kesz;
   }
-  return atvetel(*b) ? Lepes::Ujra : Lepes::Kesz;
+  return atvetel(regi);
 }
 
-bool GepZar::atvetel(const QByteArray& regi) {
-  // Renamed away first: of two starts that take the same lock over, only one renames it.
-  const QString felre = path_ + QStringLiteral(".atvetel-%1").arg(sajat_.folyamat);
-  if (const FajlEredmeny r = atnevezes(path_, felre); !r) {
-    if (r.errnum == ENOENT) return true;  // gone since
-    miert_ = r.miert();
-    allapot_ = Allapot::Hibas;
-    return false;
+GepZar::Lepes GepZar::atvetel(const QByteArray& regi, bool ujra) {
+  // The claim on this very lock: of two starts that take it over, only one makes it.
+  const QString ig = igeny(regi);
+  tartalom_ = sajat_.szoveg();
+  if (const FajlEredmeny c = ujFajl(ig, tartalom_); !c) {
+    if (!foglalt(c, ig)) return hibas(c.miert());
+    // Another start takes it over right now; or a claim left behind by one of this computer
+    // whose process is gone, or by the holder judged here (its renewal cut short), goes.
+    const Olvasott o = olvasas(ig);
+    const std::optional<ZarGazda> k = ZarGazda::olvas(o.b);
+    const std::optional<ZarGazda> g = ZarGazda::olvas(regi);
+    const bool ottmaradt = k && ((sajat_.ugyanazAGep(*k) && !fut(*k, sajat_)) || (g && !g->jel.isEmpty() && k->jel == g->jel));
+    if (ottmaradt && ujra) {
+      torles(ig);
+      return atvetel(regi, false);
+    }
+    return masikTartja(o.b);
   }
-  const std::optional<QByteArray> b = regularisOlvasas(felre, kMaxHossz);
-  if (b && *b == regi) {
-    torles(felre);
-    return true;
+  const auto vege = [&](Lepes l) {
+    torles(ig);
+    return l;
+  };
+  // Held by the claim: only this start may replace `regi` now. Anything else at the name is
+  // another's, and stays.
+  const Olvasott most = olvasas(path_);
+  if (!most.e.ok()) return vege(hibas(most.e.miert()));
+  if (!most.van) return vege(Lepes::Ujra);  // gone since: made anew
+  if (most.b != regi) return vege(masikTartja(most.b));
+  const QString tmp = ideiglenes();
+  if (const FajlEredmeny w = ujFajl(tmp, tartalom_); !w) return vege(hibas(w.miert()));
+  (void)mappaSzinkron(folder_);
+  // Replaced in one step: the name never stands free.
+  if (const FajlEredmeny r = atnevezes(tmp, path_); !r) {
+    torles(tmp);
+    return vege(hibas(r.miert()));
   }
-  // Another start made its lock in between: it goes back, and that start holds the folder.
-  atnevezesHaSzabad(felre, path_);
-  const std::optional<ZarGazda> g = b ? ZarGazda::olvas(*b) : std::nullopt;
-  masik_ = g ? *g : ZarGazda{};
-  allapot_ = g && sajat_.ugyanazAGep(*g) ? Allapot::MasikFolyamat : Allapot::MasikGep;
-  return false;
+  (void)mappaSzinkron(folder_);
+  const Olvasott utana = olvasas(path_);
+  if (utana.e.ok() && utana.van && utana.b == tartalom_) {
+    allapot_ = Allapot::Zarolva;
+    return vege(Lepes::Kesz);
+  }
+  return vege(utana.van ? masikTartja(utana.b) : hibas(utana.e.ok() ? QStringLiteral("a zárfájl eltűnt") : utana.e.miert()));
+}
+
+void GepZar::maradekTorles() {
+  // Held: what a start or a takeover cut short left beside the lock (only the names the lock
+  // gives its own files) goes; one of a start now in progress makes that start try again.
+  const Valasz<QList<QByteArray>> nevek = mappaNevek(folder_);
+  if (!nevek) return;
+  for (const QByteArray& n : *nevek) {
+    const QString nev = QString::fromUtf8(n);
+    if (!kSajatNevek.match(nev).hasMatch()) continue;
+    const QString ut = QDir(folder_).filePath(nev);
+    const Valasz<FajlAdat> a = fajlAdat(ut, false);
+    if (a && a->regularis()) (void)torles(ut);
+  }
 }
 
 GepZar::~GepZar() {
   if (allapot_ != Allapot::Zarolva) return;
-  // Only its own: a lock another computer took over meanwhile is that one's.
-  const std::optional<QByteArray> b = regularisOlvasas(path_, kMaxHossz);
-  if (b && *b == tartalom_) torles(path_);
+  // Only its own, and not while another start takes it over.
+  const QString ig = igeny(tartalom_);
+  if (const FajlEredmeny c = ujFajl(ig, tartalom_); !c && foglalt(c, ig)) return;
+  const Olvasott o = olvasas(path_);
+  if (o.e.ok() && o.van && o.b == tartalom_) torles(path_);
+  torles(ig);
 }
 
-void GepZar::frissit() {
-  // A share that keeps no times: the lock then ages, and another start asks the user.
-  if (allapot_ == Allapot::Zarolva) (void)idoFrissites(path_);
+void GepZar::mond(const QString& uzenet) {
+  // A renewal while the box is open still renews; it says nothing more.
+  if (!kerdes_ || mondja_) return;
+  mondja_ = true;
+  kerdes_->info(uzenet, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
+  mondja_ = false;
+}
+
+bool GepZar::frissit() {
+  if (allapot_ == Allapot::Elveszett) return false;
+  if (allapot_ != Allapot::Zarolva) return true;
+  const auto hiba = [&](const QString& miert) {
+    if (!hibaMondva_) {
+      hibaMondva_ = true;
+      mond(QStringLiteral("A(z) %1 zárfájl nem frissíthető: %2.\r\nAmíg ez így marad, egy másik számítógépen "
+                          "indított példány azt láthatja, hogy itt a program már nem fut.")
+               .arg(kGepZarFile, miert));
+    }
+    return true;
+  };
+  const QString ig = igeny(tartalom_);
+  if (const FajlEredmeny c = ujFajl(ig, tartalom_); !c)
+    // Another start takes this lock over right now: the next renewal finds its own.
+    return foglalt(c, ig) ? true : hiba(c.miert());
+  const auto vege = [&](bool r) {
+    torles(ig);
+    return r;
+  };
+  const Olvasott o = olvasas(path_);
+  if (!o.e.ok()) return vege(hiba(o.e.miert()));
+  if (!o.van || o.b != tartalom_) {
+    // Replaced or removed: another program may hold the folder now.
+    masik_ = {};
+    if (const std::optional<ZarGazda> g = ZarGazda::olvas(o.b)) masik_ = *g;
+    const QString mappa = QDir::toNativeSeparators(QDir(folder_).absolutePath());
+    miert_ = !o.van ? QStringLiteral("A program mappájának (%1) zárfájlját (%2) közben valaki törölte.").arg(mappa, kGepZarFile)
+                    : QStringLiteral("A program mappáját (%1) közben %2 vette át%3.").arg(mappa, gepNeve(masik_), kitol(masik_));
+    miert_ += QStringLiteral("\r\n\r\nEgyszerre csak egy példány dolgozhat ugyanazokkal az adatfájlokkal, ezért ez a "
+                             "példány mostantól semmit sem módosít. A további munkához lépjen ki, és indítsa újra a "
+                             "programot.");
+    allapot_ = Allapot::Elveszett;
+    torles(ig);
+    mond(miert_);
+    return false;
+  }
+  ZarGazda uj = sajat_;
+  ++uj.szamlalo;
+  const QByteArray t = uj.szoveg();
+  const QString tmp = ideiglenes();
+  FajlEredmeny w = ujFajl(tmp, t);
+  if (w) w = atnevezes(tmp, path_);
+  if (!w) {
+    torles(tmp);
+    return vege(hiba(w.miert()));
+  }
+  sajat_ = uj;
+  tartalom_ = t;
+  hibaMondva_ = false;
+  return vege(true);
 }
 
 QString GepZar::uzenet() const {
@@ -253,6 +546,7 @@ QString GepZar::uzenet() const {
     case Allapot::Zarolva:
     case Allapot::Nelkul:
     case Allapot::Kilep: return {};
+    case Allapot::Elveszett: return miert_;
     case Allapot::MasikGep:
       return QStringLiteral("A program mappáját (%1) %2 használja%3.").arg(mappa, gepNeve(masik_), kitol(masik_)) +
              egy;

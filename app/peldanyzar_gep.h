@@ -1,22 +1,29 @@
 #pragma once
 // One running program per program folder also between computers, where the file system keeps
 // each computer's locks to itself (sshfs, a desktop's SMB share through gvfs): a lock file that
-// the share itself keeps. It is made by an exclusive create, which those shares (and NFS) carry
-// out on the server at once, so of two starts only one makes it; it names who holds the folder:
-// the computer, the user, the process and since when. The holder renews its time every minute
-// and removes it at exit. A start that finds one
-// - of another computer, renewed lately: refuses, naming the computer and since when;
-// - of another computer, not renewed for longer (a crash there, a lost share): names it and asks
-//   the user whether the program still runs there: yes ends this start, no takes the folder over;
+// the share itself keeps, naming who holds the folder: the computer, the user, the process and
+// since when. It is never empty: its content is written and flushed under a temporary name and
+// then given the lock's name by an exclusive step (a second name, a rename that replaces
+// nothing, or, on a share that has neither, an exclusive create). The holder renews it every
+// minute by changing its content, checking first that it is still its own, and removes it at
+// exit. A start that finds one
+// - of another computer (or one whose maker cannot be told): watches it for longer than two
+//   renewal periods, saying that it waits; renewed, it runs there and the start is refused;
+//   not renewed, the user is asked whether the program still runs there, and only an explicit
+//   "Nem" takes the folder over;
 // - of this computer, whose process no longer runs (a crash, a power loss): takes it over;
-// - of this computer, whose process runs (the folder reached through another path): refuses.
+// - of this computer, whose process runs this folder: refuses; one whose process runs another
+//   folder (this one is a copy) is taken over.
+// Whether another computer runs is never judged by clocks or by the times a share stamps (a
+// desktop's SMB share stamps 1970). A takeover replaces the lock by a rename, so its name never
+// stands free; takeovers of one lock, and the holder's renewal and removal, exclude each other
+// by a claim named after the lock's content, made by an exclusive create.
 // A folder this process cannot write runs without one: nothing can be changed there.
-// A lock taken over is first renamed away and checked to be the one judged, so two starts that
-// take over the same lock do not both run.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class MessageBoxes;
@@ -31,16 +38,29 @@ struct ZarGazda {
   qint64 folyamat = 0;      // the process id
   qint64 folyamatIndulas = 0;  // the process's start, in clock ticks after the boot
   QString rendszerIndulas;  // the boot's id: a process of another boot no longer runs
-  QDateTime ota;            // since when it holds the folder
+  QDateTime ota;            // since when it holds the folder (its own clock: only shown)
+  QString mappa;            // the folder's identity (device:inode) as the holder saw it
+  QString jel;              // random, this hold's own: names its temporary files
+  qint64 frissites = 0;     // how often it renews, in seconds (0: not said, an earlier version)
+  qint64 szamlalo = 0;      // its renewals so far: each changes the content
 
-  // This process.
+  // This process (without the hold's own fields, which the lock sets).
   static ZarGazda sajat();
   // The lock file's content, and the holder read back from one (nothing for anything else).
   QByteArray szoveg() const;
   static std::optional<ZarGazda> olvas(const QByteArray& szoveg);
-  // Whether `o` runs on the computer this one runs on.
+  // Whether `o` runs on the computer this one runs on: the same host name and machine id (a
+  // cloned computer keeps the machine id, not the name), or, where a name is missing, the same
+  // boot of the same machine.
   bool ugyanazAGep(const ZarGazda& o) const;
 };
+
+// How a start waits while it watches another's lock: shows `szoveg` and waits up to `ms`
+// milliseconds, asking `valtozott` every second whether the lock changed (which ends the wait).
+// False where the user or the end of the program cut the wait short.
+using ZarFigyeles = std::function<bool(const QString& szoveg, qint64 ms, const std::function<bool()>& valtozott)>;
+// The program's: a box with "Kilépés", the text also on the standard error.
+ZarFigyeles gepZarFigyeles();
 
 class GepZar {
  public:
@@ -48,18 +68,18 @@ class GepZar {
     Zarolva,        // this process holds the folder: the lock file is its own
     MasikGep,       // another computer holds it
     MasikFolyamat,  // another running program of this computer holds it
-    Kilep,          // the user said that the other computer still runs the program
+    Kilep,          // the user ended the start (the program runs there, or no answer)
     Hibas,          // the lock file cannot be made or read: nothing may be changed
     Nelkul,         // a folder this process cannot write: it runs without one, changing nothing
+    Elveszett,      // held, until the lock was replaced or removed: nothing more may be changed
   };
-  // A lock not renewed for this long may be left by a program that no longer runs.
-  static constexpr int kElavulasMp = 5 * 60;
-  // How often the holder renews it.
+  // How often the holder renews its lock.
   static constexpr int kFrissitesMp = 60;
 
   // Takes the lock file of `folder` for `sajat` at once; `kerdes` asks about a lock of another
-  // computer that may no longer run (none: such a lock refuses).
-  GepZar(const QString& folder, MessageBoxes* kerdes, ZarGazda sajat = ZarGazda::sajat());
+  // computer that may no longer run and says what the renewal finds, `figyeles` watches such a
+  // lock (either missing: such a lock refuses at once).
+  GepZar(const QString& folder, MessageBoxes* kerdes, ZarGazda sajat = ZarGazda::sajat(), ZarFigyeles figyeles = {});
   // Removes the lock file where it is still this process's own.
   ~GepZar();
   GepZar(const GepZar&) = delete;
@@ -67,24 +87,35 @@ class GepZar {
 
   Allapot allapot() const { return allapot_; }
   bool tilos() const { return allapot_ != Allapot::Zarolva && allapot_ != Allapot::Nelkul; }
-  // The Hungarian message of a refused start; empty where the user chose to end it (Kilep).
+  // The Hungarian message of a refused start, or of the lock lost; empty where the user chose
+  // to end the start (Kilep).
   QString uzenet() const;
-  // The holder found (MasikGep, MasikFolyamat, Kilep).
+  // The holder found (MasikGep, MasikFolyamat, Kilep, Elveszett).
   const ZarGazda& masik() const { return masik_; }
-  // Renews the lock file's time, so other computers see that this program runs.
-  void frissit();
+  // Renews the lock file, so other computers see that this program runs, once it checked that
+  // the lock is still its own. False once it is not (said once): from then on this program
+  // changes nothing. A renewal that fails is said, once until one succeeds.
+  bool frissit();
 
  private:
   enum class Lepes { Kesz, Ujra };
   Lepes letrehozas();
   Lepes meglevo();
-  bool atvetel(const QByteArray& regi);
+  Lepes figyeles(const QByteArray& regi, bool sajatGep);
+  Lepes atvetel(const QByteArray& regi, bool ujra = true);
+  Lepes masikTartja(const QByteArray& tartalom);
+  Lepes hibas(const QString& miert);
+  QString ideiglenes() const;
+  QString igeny(const QByteArray& tartalom) const;
+  void mond(const QString& uzenet);
+  void maradekTorles();
 
   QString folder_, path_;
   MessageBoxes* kerdes_;
   ZarGazda sajat_, masik_;
-  QByteArray tartalom_;  // what this process wrote
-  int fd_ = -1;
-  QString miert_;  // Hibas: why
+  ZarFigyeles figyeles_;
+  QByteArray tartalom_;  // what this process wrote last
+  QString miert_;        // Hibas and Elveszett: why
+  bool hibaMondva_ = false, mondja_ = false;
   Allapot allapot_ = Allapot::Hibas;
 };

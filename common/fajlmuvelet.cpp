@@ -379,7 +379,7 @@ FajlEredmeny atnevezes(const QString& from, const QString& to) {
 }
 
 FajlEredmeny atnevezesHaSzabad(const QString& from, const QString& to) {
-  if (const int h = horogUton(FajlHivas::Atnevezes, to)) return FajlEredmeny::hiba(h);
+  if (const int h = horogUton(FajlHivas::Atnevezes, to, RENAME_NOREPLACE)) return FajlEredmeny::hiba(h);
   return ::renameat2(AT_FDCWD, fajlUt(from).constData(), AT_FDCWD, fajlUt(to).constData(), RENAME_NOREPLACE) == 0
              ? FajlEredmeny{}
              : hibaErrno();

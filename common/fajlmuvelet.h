@@ -198,7 +198,8 @@ void fajlMeretKorlatHibakent();
 // A question about a file (Lekerdezes), the opening of an existing file (Nyitas) and a lock
 // (Zarolas) count as reads; a change of permissions (Jogok) as a change. For an opening (Nyitas,
 // and Letrehozas of a new file) `hossz` carries the open(2) flags, for a lock the descriptor's
-// open flags (O_ACCMODE and the rest), so that a test can hold a file system's rules: a network
+// open flags (O_ACCMODE and the rest), for a rename only where nothing stands at the new name
+// RENAME_NOREPLACE (0 for a plain one), so that a test can hold a file system's rules: a network
 // file system (NFS) that locks only a file open for writing, a desktop's SMB share (gvfs) that
 // refuses to open an existing file for writing.
 enum class FajlHivas {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -29,11 +30,30 @@ QWidget* gazda() {
   return aktiv;
 }
 
+// A box that Escape and its close box end without an answer, instead of pressing No.
+class ValaszDoboz : public QMessageBox {
+ public:
+  ValaszDoboz(QWidget* gazda, bool csakValasz) : QMessageBox(gazda), csakValasz_(csakValasz) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (csakValasz_ && e->matches(QKeySequence::Cancel)) return reject();
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (csakValasz_) return QDialog::closeEvent(e);
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool csakValasz_;
+};
+
 }  // namespace
 
 MsgAnswer QtMessageBoxes::show(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon) {
   QWidget* g = gazda();
-  QMessageBox box(g);
+  ValaszDoboz box(g, buttons == MsgButtons::YesNoExplicit);
   if (g && g->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.setWindowTitle(title);
@@ -49,7 +69,8 @@ MsgAnswer QtMessageBoxes::show(const QString& text, const QString& title, MsgBut
   switch (buttons) {
     case MsgButtons::Ok: b = QMessageBox::Ok; break;
     case MsgButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case MsgButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoExplicit: b = QMessageBox::Yes | QMessageBox::No; break;
     case MsgButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
   }
   box.setStandardButtons(b);
@@ -68,6 +89,7 @@ MsgAnswer QtMessageBoxes::show(const QString& text, const QString& title, MsgBut
     case QMessageBox::Ok: return MsgAnswer::Ok;
     default:
       // Closed without an answer (the program is ending): the answer that changes nothing.
+      // A question that only an answer decides gets none.
       return buttons == MsgButtons::YesNo ? MsgAnswer::No : buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
   }
 }

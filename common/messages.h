@@ -7,7 +7,9 @@
 #include <vector>
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoExplicit: Yes and No where only a press of one answers: a box closed without one
+// (Escape, its close box, the end of the program) gives Cancel, not No.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoExplicit };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class MessageBoxes {

@@ -95,10 +95,11 @@ int main(int argc, char** argv) {
   }
   // Between computers whose locks do not reach each other: the lock file the share keeps. A
   // read-only folder (no lock) runs without one, as nothing can be written there.
+  Allapot allapot;
   std::optional<GepZar> gepZar;
   QTimer gepZarFrissites;
   if (zar.allapot() == PeldanyZar::Allapot::Zarolva) {
-    gepZar.emplace(platform.folder, befejezes ? nullptr : &uzenetek);
+    gepZar.emplace(platform.folder, befejezes ? nullptr : &uzenetek, ZarGazda::sajat(), gepZarFigyeles());
     if (gepZar->tilos()) {
       // Ended on the user's word that the other computer runs it: nothing more to say.
       if (const QString u = gepZar->uzenet(); !u.isEmpty()) {
@@ -107,7 +108,13 @@ int main(int argc, char** argv) {
       }
       return 1;
     }
-    QObject::connect(&gepZarFrissites, &QTimer::timeout, &app, [&] { gepZar->frissit(); });
+    // Renewed also while a box or a dialog is open. A lock that is no longer this program's
+    // keeps it from changing anything more.
+    QObject::connect(&gepZarFrissites, &QTimer::timeout, &app, [&] {
+      if (gepZar->frissit()) return;
+      gepZarFrissites.stop();
+      zarElveszett(allapot, gepZar->uzenet());
+    });
     gepZarFrissites.start(GepZar::kFrissitesMp * 1000);
   }
 
@@ -120,7 +127,6 @@ int main(int argc, char** argv) {
   QtFileDialogs fajlDialogusok;
   platform.fileDialogs = &fajlDialogusok;
 
-  Allapot allapot;
   frmLavindor ablak(platform, allapot);
   if (befejezes) {
     ablak.close();
