@@ -426,8 +426,8 @@ TEST(GepZarTest, AnotherComputersLockRefusesWhileRenewedAndOnlyNemTakesItOver) {
     EXPECT_EQ(zar->allapot(), e.vart) << zar->uzenet().toStdString();
     EXPECT_EQ(figyelesek.size(), e.figyel ? 1 : 0);
     if (!valodi) {
-      ASSERT_EQ(m.shown.size(), e.kerdez ? 1u : 0u);
-      if (e.kerdez) kerdezve = m.shown[0].text;
+      EXPECT_EQ(m.shown.size(), e.kerdez ? 1u : 0u);
+      if (!m.shown.empty()) kerdezve = m.shown[0].text;
     }
     EXPECT_EQ(kerdezve.isEmpty(), !e.kerdez);
     if (e.kerdez) EXPECT_TRUE(kerdezve.contains(e.szoveg)) << kerdezve.toStdString();
