@@ -219,7 +219,7 @@ ZarFigyeles gepZarFigyeles() {
   return [](const QString& szoveg, qint64 ms, const std::function<bool()>& valtozott) {
     std::fprintf(stderr, "%s\n", szoveg.toLocal8Bit().constData());
     QMessageBox box;
-    box.setWindowTitle(QStringLiteral("Figyelem!"));
+    box.setWindowTitle(QStringLiteral("Várakozás"));
     box.setIcon(QMessageBox::Information);
     box.setText(szoveg);
     box.addButton(QStringLiteral("&Kilépés"), QMessageBox::RejectRole);
@@ -364,7 +364,7 @@ GepZar::Lepes GepZar::figyeles(const QByteArray& regi, bool sajatGep) {
   const QString ki = sajatGep ? QStringLiteral("ezen a számítógépen egy futó program (folyamat: %1)").arg(masik_.folyamat)
                               : gepNeve(masik_);
   const QString szoveg =
-      QStringLiteral("A program mappáját (%1) %2 foglalta le%3.\r\n\r\nA program most figyeli, fut-e még ott: a futó "
+      QStringLiteral("A program mappáját (%1) %2 használja%3.\r\n\r\nA program most figyeli, fut-e még ott: a futó "
                      "program percenként frissíti a zárfájlját (%4). Ha %5 alatt sem frissíti, megkérdezi, átveheti-e "
                      "a mappát.\r\nKilépés: ez a példány most kilép, és semmit sem módosít.")
           .arg(mappa, ki, kitol(masik_), kGepZarFile, idotartam(ms));
