@@ -35,6 +35,7 @@
 #include "common/recordfile.h"
 #include "common/tricheckbox.h"
 #include "payerstore/fizetopar.h"
+#include "payerwindows/fizetoirhato.h"
 #include "payerwindows/cimkereso.h"
 #include "payerwindows/fizetolista.h"
 #include "printing/envelopes/boriteklap.h"
@@ -88,7 +89,8 @@ void frmLavindor::epit() {
   boritekLap = new BoritekLap(platform_, allapot_.Layouts.Boritek, allapot_.Boritek);
   boritekLap->setKep({&allapot_.KivalasztottKep, &allapot_.KepSzeles, &allapot_.KepMagas, &allapot_.Kepment,
                       &allapot_.KepPozX, &allapot_.KepPozY});
-  cimkeLap = new CimkeLap(platform_, {allapot_.CimkeSetup, allapot_.CimkeHely, allapot_.Nevek, allapot_.AktualisRekord});
+  cimkeLap = new CimkeLap(platform_, {allapot_.CimkeSetup, allapot_.CimkeHely, allapot_.Nevek, allapot_.AktualisRekord,
+                                      &allapot_.AktualisSor});
   iratLap = new IratLap(platform_, allapot_.Layouts);
   rcsekkLap = new RcsekkLap(platform_, allapot_.Layouts.Rcsekk);
   ulapLap = new UlapLap(platform_, allapot_.Layouts.Rcsekk);
@@ -98,11 +100,22 @@ void frmLavindor::epit() {
   // holds the last printed row instead.
   ulapLap->cimzettForras = [this] {
     NevekRekord n = allapot_.Nevek;
+    const ListaFizeto sor = allapot_.AktualisSor;
     if (allapot_.AktualisRekord >= 1) {
       FizetoPar par(platform_.folder);
       // One that cannot be read leaves the copy the window holds.
       const Valasz<int32_t> db = par.count();
-      if (db && allapot_.AktualisRekord <= *db && !par.nevek(allapot_.AktualisRekord, n)) n = allapot_.Nevek;
+      std::optional<QByteArray> rekord;
+      if (db && allapot_.AktualisRekord <= *db && (rekord = par.tartomany(FizetoPar::Nevek, allapot_.AktualisRekord, 1))) {
+        // Another payer in the row's record (the files changed under the list): the payer the
+        // row showed, as it was read, and that is said.
+        if (sor.n == allapot_.AktualisRekord && !sorFizetoje(sor, *rekord)) {
+          masikFizetoAll(platform_, foAblak(), sor, false);
+          if (!sor.rekord.isEmpty()) decodeRecord(sor.rekord, n);
+        } else {
+          decodeRecord(*rekord, n);
+        }
+      }
     }
     const CimSorok c = feladoLap->cimSorai();
     return UlapCimzett{n, c.sor1, c.sor2, iratLap->irszam()};
@@ -146,6 +159,7 @@ void frmLavindor::epit() {
     return std::pair{betuk->ComboBetuTipus1[size_t(i)]->currentText(), betuk->ComboBetuSize[size_t(i)]->currentText()};
   };
   cimkeLap->listaFokusz = [this] { lista->ListView1->setFocus(); };
+  cimkeLap->masikFizeto = [this](const ListaFizeto& sor) { masikFizetoAll(platform_, foAblak(), sor, false); };
 
   auto* jobb = new QWidget;
   auto* jl = new QVBoxLayout(jobb);

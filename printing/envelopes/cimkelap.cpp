@@ -28,7 +28,8 @@ CimkeLap::CimkeLap(const Platform& platform, CimkeAllapot allapot, QWidget* pare
       cimkeSetup_(allapot.CimkeSetup),
       cimkeHely_(allapot.CimkeHely),
       nevek_(allapot.Nevek),
-      aktualis_(allapot.AktualisRekord) {
+      aktualis_(allapot.AktualisRekord),
+      sor_(allapot.AktualisSor) {
   auto nev = [](QObject* o, const QString& n) { o->setObjectName(n); };
   auto mezo = [&](QWidget* p, const char* n, const char* tipp) {
     auto* e = new QLineEdit(p);

@@ -21,6 +21,7 @@
 
 #include "common/platform.h"
 #include "payerstore/nevekrekord.h"
+#include "payerstore/sorfizeto.h"
 #include "printing/common/formpage.h"
 #include "printing/envelopes/cimkeiv.h"
 #include "printing/envelopes/cimkerekordok.h"
@@ -39,6 +40,7 @@ struct CimkeAllapot {
   CimkeHelyek& CimkeHely;        // payers assigned to the positions
   NevekRekord& Nevek;            // the payer record loaded last
   const int32_t& AktualisRekord;  // the current payer, 0 = none
+  const ListaFizeto* AktualisSor = nullptr;  // the row it was chosen in (none: not from a row)
 };
 
 class CimkeLap : public QWidget, public FormPage {
@@ -49,6 +51,9 @@ class CimkeLap : public QWidget, public FormPage {
   // and putting the keyboard focus on the payer list. Either may be left empty.
   std::function<std::pair<QString, QString>(int)> betuValasztas;
   std::function<void()> listaFokusz;
+  // Set by the main window: another payer than the one row `sor` showed stands in its record
+  // now (the files changed under the list): said, and the list read again.
+  std::function<void(const ListaFizeto& sor)> masikFizeto;
 
   static constexpr int16_t BeallitasFul = 0;  // settings tab opened from this page
 
@@ -156,6 +161,7 @@ class CimkeLap : public QWidget, public FormPage {
   CimkeHelyek& cimkeHely_;
   NevekRekord& nevek_;
   const int32_t& aktualis_;
+  const ListaFizeto* sor_;
   std::array<QRect, 41> twips_{};
 };
 

@@ -160,11 +160,20 @@ void CimkeLap::chkCimke1_Click(int k) {
   FizetoPar par(platform_.folder);
   const Valasz<int32_t> db = par.count();
   if (aktualis_ >= 1 && (!db || aktualis_ <= *db)) {
-    if (!db || !par.nevek(aktualis_, nevek_)) {
+    std::optional<QByteArray> rekord;
+    if (!db || !(rekord = par.tartomany(FizetoPar::Nevek, aktualis_, 1))) {
       uzen(platform_, par.hiba(), QStringLiteral("Hiba"));
       b->setValue(0);
       return;
     }
+    // Another payer in the row's record (the files changed under the list): none is placed.
+    if (sor_ && sor_->n == aktualis_ && !sorFizetoje(*sor_, *rekord)) {
+      const ListaFizeto sor = *sor_;
+      b->setValue(0);
+      if (masikFizeto) masikFizeto(sor);
+      return;
+    }
+    decodeRecord(*rekord, nevek_);
     b->setText(asStored(nevek_.Nev));
     cimkeHely_[size_t(k)] = aktualis_;
     return;

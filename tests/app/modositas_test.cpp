@@ -13,6 +13,8 @@
 #include "payerwindows/fizetolista.h"
 #include "payerwindows/frmfelvet.h"
 #include "payerwindows/frmosszegek.h"
+#include "printing/envelopes/cimkelap.h"
+#include "printing/orders/ulaplap.h"
 #include "printing/receipts/feladolap.h"
 #include "printing/receipts/iratlap.h"
 #include "printing/receipts/tertilap.h"
@@ -112,6 +114,15 @@ TEST_F(AblakTest, AStaleRowWritesShowsOrPrintsNoOtherPayer) {
          EXPECT_TRUE(kerdesek.shown.front().text.contains(QStringLiteral("KISS ANNA")));
        },
        nemIrt},
+      {"the cash-on-delivery addressee swap", 2,
+       kattintasUtan(+[](frmLavindor& w) { w.ulapLap->chkCimzettCsereUlap->setValue(1); }), nemToltott},
+      {"the label page's tick of the payer", 2,
+       kattintasUtan(+[](frmLavindor& w) {
+         w.cimkeLap->chkCimke1[1]->setValue(1);
+         EXPECT_EQ(w.cimkeLap->chkCimke1[1]->value(), 0);
+         EXPECT_EQ(w.cimkeLap->chkCimke1[1]->text(), QStringLiteral("1"));
+       }),
+       nemToltott},
       {"a row click, the same name and address in the record", 2,
        [&](frmLavindor& w, int sor) {
          masikTorol();
