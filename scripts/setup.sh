@@ -7,11 +7,12 @@
 # the print-queue tests (printer-driver-cups-pdf is the package behind the name cups-pdf), and
 # zlib for the test that reads the generated posting-list workbook; openbox and x11-utils (xprop)
 # for the test that reads how a window manager stacks a dialog and its question; rsync for the
-# test that starts a program folder copied as a backup tool copies it.
+# test that starts a program folder copied as a backup tool copies it; xdotool for the test that
+# presses Escape at the real program's question about another computer's lock.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libcups2-dev libgl-dev libgtest-dev libxxhash-dev poppler-utils libxlsxwriter-dev fonts-liberation2 qt6-translations-l10n xvfb xauth)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(cups printer-driver-cups-pdf zlib1g-dev openbox x11-utils rsync)
+  packages+=(cups printer-driver-cups-pdf zlib1g-dev openbox x11-utils rsync xdotool)
 fi
 missing=()
 for p in "${packages[@]}"; do

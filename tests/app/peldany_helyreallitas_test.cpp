@@ -318,7 +318,12 @@ TEST(GepZarTest, AnotherComputersLockRefusesWhileRenewedAndOnlyNemTakesItOver) {
       {"SIGTERM at the question", g.masikGep, false, {}, ido(-600), Doboz::Jelzes, true, true, A::Kilep, kerdes},
       {"another host name with this machine id, renewed", g.klon, true, {}, {}, Doboz::Nem, false, true, A::MasikGep,
        mas},
-      {"this computer's, its process gone", g.halott, false, {}, {}, {}, false, false, A::Zarolva, {}},
+      {"this computer's, its process gone, beside a cut short takeover's leftover", g.halott, false,
+       [](TempFolder& f) {
+         f.put(kGepZarFile + QStringLiteral(".atvetel-4242"), "x");
+         f.put(kGepZarFile + QStringLiteral(".atvetel-4242.mentes"), "a user's");
+       },
+       {}, {}, false, false, A::Zarolva, {}},
       {"this computer's, its process running", g.en, false, {}, {}, {}, false, false, A::MasikFolyamat,
        fut.arg(g.en.folyamat)},
       {"this computer's without a host name, its process gone", ures, false, {}, {}, {}, false, false, A::Zarolva, {}},
@@ -446,7 +451,10 @@ TEST(GepZarTest, AnotherComputersLockRefusesWhileRenewedAndOnlyNemTakesItOver) {
       const QByteArray most = f.bytes(kGepZarFile);
       EXPECT_TRUE(zar->frissit());
       EXPECT_NE(f.bytes(kGepZarFile), most);
-      EXPECT_EQ(f.entries(), QStringList{kGepZarFile});
+      // Beside it only what is not the lock's own.
+      QStringList maradt = f.entries();
+      maradt.removeAll(kGepZarFile + QStringLiteral(".atvetel-4242.mentes"));
+      EXPECT_EQ(maradt, QStringList{kGepZarFile});
     }
     zar.reset();
     // At exit the own lock goes; another's stays, and so does the running program's whose
@@ -569,6 +577,17 @@ TEST(GepZarTest, TheLockFileIsMadeRenewedAndRemovedOnlyAsItsOwn) {
     f.put(kGepZarFile, masikGep.szoveg());
   }
   EXPECT_EQ(f.bytes(kGepZarFile), masikGep.szoveg());
+  // sshfs may answer an exclusive create (or second name) that finds the name taken with EPERM:
+  // the holder is named all the same.
+  {
+    const FajlHorogProba sshfs([](FajlHivas h, const QString&, qint64& jelzok, qint64) {
+      const bool kizaro = h == FajlHivas::Linkeles || (h == FajlHivas::Nyitas && (jelzok & O_EXCL));
+      return kizaro && QFileInfo::exists(fajlHorogUt()) ? EPERM : 0;
+    });
+    const GepZar zar(f.path(), nullptr, en);
+    EXPECT_EQ(zar.allapot(), A::MasikGep);
+    EXPECT_TRUE(zar.uzenet().contains(QStringLiteral("„IRODA-2” számítógép használja"))) << zar.uzenet().toStdString();
+  }
   // A desktop's SMB share (gvfs) creates the lock file, renews it and removes it.
   TempFolder h;
   {
