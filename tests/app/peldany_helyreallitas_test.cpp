@@ -577,10 +577,11 @@ TEST(GepZarTest, TheLockFileIsMadeRenewedAndRemovedOnlyAsItsOwn) {
     f.put(kGepZarFile, masikGep.szoveg());
   }
   EXPECT_EQ(f.bytes(kGepZarFile), masikGep.szoveg());
-  // sshfs may answer an exclusive create (or second name) that finds the name taken with EPERM:
-  // the holder is named all the same.
+  // sshfs may answer an exclusive create (or second name) that finds the name taken with EPERM,
+  // and has no rename that replaces nothing: the holder is named all the same.
   {
     const FajlHorogProba sshfs([](FajlHivas h, const QString&, qint64& jelzok, qint64) {
+      if (h == FajlHivas::Atnevezes && jelzok == RENAME_NOREPLACE) return EINVAL;
       const bool kizaro = h == FajlHivas::Linkeles || (h == FajlHivas::Nyitas && (jelzok & O_EXCL));
       return kizaro && QFileInfo::exists(fajlHorogUt()) ? EPERM : 0;
     });
