@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/betutip.h"
+#include "common/fajlmuvelet.h"
 #include "common/setrekord.h"
 #include "layouts/fjsetrekord.h"
 #include "layouts/layoutrecords.h"
@@ -49,8 +50,10 @@ struct Allapot {
 };
 
 // The folder's lock is no longer this program's (another program may hold the folder): from now
-// on every writer of the payer files refuses with `miert`, and the exit saves nothing.
+// on every writer of the payer files refuses with `miert`, every other change of a file fails
+// in the file layer, and the exit saves nothing.
 inline void zarElveszett(Allapot& a, const QString& miert) {
   a.ZarHiba = miert;
   a.NevekHiba = miert;
+  valtozasokTiltasa();
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,11 @@ FajlHorog& horog() {
   return h;
 }
 
+std::atomic<bool>& tiltva() {
+  static std::atomic<bool> t{false};
+  return t;
+}
+
 FajlAdatHorog& adatHorog() {
   static FajlAdatHorog h;
   return h;
@@ -55,6 +61,9 @@ QString FajlEredmeny::miert() const {
   if (fajta == QStringLiteral("más fájl")) return QStringLiteral("azóta más fájl áll a helyén");
   if (fajta == QStringLiteral("több néven álló fájl")) return QStringLiteral("a fájlnak más neve is van (hard link)");
   if (!fajta.isEmpty()) return QStringLiteral("nem közönséges fájl (%1) áll a helyén").arg(fajta);
+  if (errnum == kMappaElveszett)
+    return QStringLiteral("a program mappájának zárfájlja már nem ennek a példánynak a zárfájlja, ezért ez a példány "
+                          "semmit sem módosít (lépjen ki, és indítsa újra a programot)");
   return errnum != 0 ? rendszerHiba(errnum) : QString();
 }
 
@@ -72,7 +81,11 @@ QString FajlEredmeny::nemOlvashato(const QString& fajl) const {
 FajlHorogProba::FajlHorogProba(FajlHorog h) { horog() = std::move(h); }
 FajlHorogProba::~FajlHorogProba() { horog() = nullptr; }
 
+void valtozasokTiltasa() { tiltva().store(true); }
+void valtozasokEngedese() { tiltva().store(false); }
+
 int fajlHorog(FajlHivas hivas, const QString& nev, qint64& hossz, qint64 hol, const QString& ut) {
+  if (tiltva().load(std::memory_order_relaxed) && !olvasoHivas(hivas)) return kMappaElveszett;
   if (!horog()) return 0;
   horogUt() = ut;
   const int h = horog()(hivas, nev, hossz, hol);
@@ -81,6 +94,7 @@ int fajlHorog(FajlHivas hivas, const QString& nev, qint64& hossz, qint64 hol, co
 }
 
 int fajlHorogFd(FajlHivas hivas, int fd, qint64& hossz, qint64 hol) {
+  if (tiltva().load(std::memory_order_relaxed) && !olvasoHivas(hivas)) return kMappaElveszett;
   if (!horog()) return 0;
   // The descriptor's file as the system names it now.
   char buf[4096];

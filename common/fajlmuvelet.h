@@ -26,6 +26,14 @@ struct FajlEredmeny {
   QString nemOlvashato(const QString& fajl) const;
 };
 
+// Once the program's folder is no longer its own (another program took its lock over), every
+// call that changes a file fails, for the rest of the run, with this error, whose reason says
+// so; reads go on. Errno values stay far below it.
+constexpr int kMappaElveszett = 0x10000;
+void valtozasokTiltasa();
+// Lifts it again (for tests, which run many cases in one process).
+void valtozasokEngedese();
+
 // A path as the system takes it.
 QByteArray fajlUt(const QString& path);
 

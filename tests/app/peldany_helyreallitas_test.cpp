@@ -552,7 +552,16 @@ TEST_F(GepZarAblak, ALockLostUnderTheRunningProgramIsSaidAndNothingMoreIsWritten
     ASSERT_EQ(uzenetek.shown.size(), 2u);
     EXPECT_EQ(uzenetek.shown[1].text, uzenetek.shown[0].text);
     EXPECT_EQ(folder.bytes(kNevekFile), parNevek(3));
+    // So is every other change: the label sheet's save says why and writes nothing.
+    const QByteArray cimke = folder.bytes(kCimkeSetupFile);
+    w->SSTab1->setCurrentIndex(kLapCimke);
+    w->cimkeLap->txtOszlop->setCurrentText(QStringLiteral("4"));
+    w->cimkeLap->cmdCimkeMeretRogzites->click();
+    ASSERT_EQ(uzenetek.shown.size(), 3u);
+    EXPECT_TRUE(uzenetek.shown[2].text.contains(QStringLiteral("semmit sem módosít"))) << uzenetek.shown[2].text.toStdString();
+    EXPECT_EQ(folder.bytes(kCimkeSetupFile), cimke);
     w->close();
+    valtozasokEngedese();
     EXPECT_EQ(folder.bytes(kSetFile), set);
     EXPECT_EQ(folder.entries(), bejegyzesek);
     if (!torolve) EXPECT_EQ(folder.bytes(kGepZarFile), g.masikGep.szoveg());
