@@ -2,6 +2,7 @@
 // default printer. The queue's PDF shows what the printer got: the pages, their sizes and the
 // ink of the texts, which must lie where the "PDF" printer puts it for the same document, moved
 // by the unprintable margins on the queues whose driver has them.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMarginsF>
 #include <QPrinterInfo>
@@ -30,6 +31,7 @@
 #include "printing/slips/csekkprint.h"
 #include "printqueue/cupsscheduler.h"
 #include "printqueue/ink.h"
+#include "support/nemvalaszolo.h"
 #include "support/pdfwords.h"
 #include "support/tempfolder.h"
 
@@ -294,6 +296,7 @@ TEST_F(PrintQueue, SlipsMeasureFromThePrintableCornerOnThePaperTheyAskFor) {
 
 // A stopped queue is a printer error: the slip's silent cancel says only that the document was
 // not sent and why, the standing list's class shows its message, and no job reaches the queue.
+// So is a print system that stops answering: the print waits a few seconds for it, no longer.
 TEST_F(PrintQueue, StoppedQueueReachesTheErrorClass) {
   ASSERT_TRUE(cupsScheduler().setEnabled(false));
   const int before = int(cupsScheduler().jobs(QStringLiteral("all")).size());
@@ -318,6 +321,27 @@ TEST_F(PrintQueue, StoppedQueueReachesTheErrorClass) {
 
   EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all")).size(), before);
   EXPECT_FALSE(printer.documentOpen());
+
+  ASSERT_TRUE(cupsScheduler().setEnabled(true));
+  QtPrinter varo{folder.path(), {2000, 15000, 5000, 1000}};
+  Platform p{folder.path(), &varo, &messages, nullptr, &dialogs};
+  ASSERT_EQ(varo.printerNames().indexOf(CupsScheduler::kQueue), varo.defaultIndex());
+  messages.shown.clear();
+  {
+    NemValaszolo nemValaszol;
+    ASSERT_TRUE(nemValaszol.ok());
+    QElapsedTimer ido;
+    ido.start();
+    EXPECT_EQ(PrintAlloCsekk(adatok, p, set).status(), PrintResult::Failed);
+    EXPECT_LT(ido.elapsed(), 15000);
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains(
+      QStringLiteral("A dokumentumot nem sikerült kinyomtatni: a nyomtatási rendszer (CUPS) 1 másodperc alatt sem "
+                     "válaszolt, így a(z) %1 nyomtatóra semmi sem lett elküldve.")
+          .arg(CupsScheduler::kQueue)))
+      << qPrintable(messages.shown[0].text);
+  EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all")).size(), before);
 }
 
 // ---------------------------------------------------------------------------------------------
