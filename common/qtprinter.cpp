@@ -402,7 +402,7 @@ PrinterError nemNyomtatva(const QString& miert, const QString& lemezen = {}) {
 // where the printable area lies would not be known.
 Meghajto meghajtoLeirasa(const QString& name, CupsIdo hatarido, int ms) {
   struct Leiras {
-    int allapot = 0;  // HTTP status, -1 when the request could not be made
+    int allapot = -1;  // HTTP status; -1 when the request could not be made or the answer kept
     bool olvasva = false;
     int fordulas = -90;
     int hibaSor = 0;
@@ -412,15 +412,12 @@ Meghajto meghajtoLeirasa(const QString& name, CupsIdo hatarido, int ms) {
                          QByteArrayLiteral(".ppd");
   const CupsValasz v = cupsVarva(hatarido, [l, hol](http_t* http) {
     httpClearFields(http);  // also the Host field the scheduler asks for
-    if (httpGet(http, hol.constData()) != 0) {
-      l->allapot = -1;
-      return;
-    }
+    if (httpGet(http, hol.constData()) != 0) return;
     http_status_t allapot;
     while ((allapot = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
     }
-    l->allapot = allapot;
     if (allapot != HTTP_STATUS_OK) {
+      l->allapot = allapot;
       httpFlush(http);
       return;
     }
@@ -437,6 +434,7 @@ Meghajto meghajtoLeirasa(const QString& name, CupsIdo hatarido, int ms) {
       ::close(fd);
       return;
     }
+    l->allapot = allapot;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     if (ppd_file_t* p = ppdOpen2(f)) {
@@ -456,10 +454,9 @@ Meghajto meghajtoLeirasa(const QString& name, CupsIdo hatarido, int ms) {
   if (l->allapot == HTTP_STATUS_NOT_FOUND) {
     m.leirasNelkul = true;
   } else if (l->allapot != HTTP_STATUS_OK) {
-    throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató leírása (PPD fájlja) nem kérhető le a nyomtatási rendszertől "
-                                      "(HTTP %2), így nem tudható, hová nyomtat a lapon; semmi sem lett elküldve")
-                           .arg(name)
-                           .arg(l->allapot));
+    throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató leírása (PPD fájlja) nem kérhető le a nyomtatási rendszertől%2, "
+                                      "így nem tudható, hová nyomtat a lapon; semmi sem lett elküldve")
+                           .arg(name, l->allapot < 0 ? QString() : QStringLiteral(" (HTTP %1)").arg(l->allapot)));
   } else if (!l->olvasva) {
     throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató leírása (PPD fájlja) sérült, a nyomtatási rendszer sem tudja "
                                       "olvasni (%2. sor), így nem tudható, hová nyomtat a lapon; semmi sem lett elküldve")
