@@ -32,11 +32,18 @@ NyomtatoValaszto::NyomtatoValaszto(const Platform& platform, SetRekord& set, QWi
   connect(Combo2, &QComboBox::activated, this, [this](int) { Combo2_Click(); });
   for (int i = 0; i < 2; ++i)
     connect(opPrinter[i], &QRadioButton::clicked, this, [this, i] { choose(i); });
+  if (platform_.printer) platform_.printer->listaValtozott = [this] { listaValtozott(); };
+}
+
+NyomtatoValaszto::~NyomtatoValaszto() {
+  if (platform_.printer) platform_.printer->listaValtozott = nullptr;
 }
 
 void NyomtatoValaszto::fill() {
   Combo2->clear();
   if (!platform_.printer) return;
+  const bool kesz = platform_.printer->listaKesz();
+  Combo2->setPlaceholderText(kesz ? QStringLiteral("(nincs telepítve)") : QStringLiteral("(a lista még nem érkezett meg)"));
   for (const QString& name : platform_.printer->printerNames()) {
     Combo2->addItem(name);
     Combo2->setCurrentIndex(Combo2->count() - 1);
@@ -44,6 +51,17 @@ void NyomtatoValaszto::fill() {
 }
 
 void NyomtatoValaszto::select(int index) {
+  if (platform_.printer && !platform_.printer->listaKesz()) {
+    Combo2->setCurrentIndex(-1);
+    const QString hiba = platform_.printer->listaHiba();
+    lbNincsTelepitve->setText(
+        (hiba.isEmpty() ? QStringLiteral("A nyomtatók listája még nem érkezett meg a nyomtatási rendszertől (CUPS).")
+                        : QStringLiteral("A nyomtatók listája nem olvasható: %1. A program tovább próbálkozik.").arg(hiba)) +
+        QStringLiteral(" Amint megérkezik, a mentett nyomtató (sorszáma: %1) lesz kiválasztva; addig nem lehet nyomtatni.")
+            .arg(index));
+    lbNincsTelepitve->show();
+    return;
+  }
   if (index < 0 || index >= Combo2->count()) {
     Combo2->setCurrentIndex(-1);
     lbPrintNo->setText(QString::number(index));
@@ -86,4 +104,22 @@ void NyomtatoValaszto::opPrinter_Click(int) {
   const bool alap = opPrinter[1]->isChecked();
   Combo2->setEnabled(!alap);
   save([alap](SetRekord& s) { s.AlapNyomtato = flagOf(alap); });
+}
+
+void NyomtatoValaszto::listaValtozott() {
+  const Printer* p = platform_.printer;
+  if (!p) return;
+  if (p->listaKesz()) {
+    fill();
+    select(set_.NyomtatoIndex);
+    return;
+  }
+  select(set_.NyomtatoIndex);
+  if (platform_.messages)
+    platform_.messages->info(
+        QStringLiteral("A nyomtatók listája nem olvasható: %1.\r\nA program tovább próbálkozik: amint a nyomtatási "
+                       "rendszer válaszol, megjelennek a nyomtatók, és a mentett nyomtató lesz kiválasztva. Addig nem "
+                       "lehet nyomtatni.")
+            .arg(p->listaHiba()),
+        QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
 }

@@ -29,6 +29,8 @@ class MmKep : public QLabel {
   // height; with `pt` the text is that many points of the form at the picture's scale instead.
   // A width or height not above 0 takes the widget's own (a text from its left top corner).
   void place(QWidget* w, const QRectF& mm, double pt = 0);
+  // The boxes placed with their widget's own size take it again: after their texts changed.
+  void refit() { arrange(); }
   // A text box placed before (a line edit) is made as high as its text and frame need,
   // descenders included, centred on its place, wherever the picture's scale puts it.
   void wholeLine(QWidget* w);

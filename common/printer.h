@@ -89,6 +89,16 @@ class Printer {
   // Installed printers in the system's order (index from 0) and the system's default.
   virtual QStringList printerNames() const = 0;
   virtual int defaultIndex() const = 0;  // -1 when there is none
+  // Whether that list is known. A system's list may arrive later than the printer is made (its
+  // print system read in the background): until then nothing is listed and nothing prints.
+  virtual bool listaKesz() const { return true; }
+  // Waits for the list as long as a print waits for the print system; true once it is known.
+  virtual bool listaraVar() { return listaKesz(); }
+  // Why the list is not known yet: the print system's silence or error; empty while simply awaited.
+  virtual QString listaHiba() const { return {}; }
+  // Told on the window's thread when the list arrives after the printer was made, and when
+  // reading it failed (listaHiba() says why).
+  std::function<void()> listaValtozott;
   QString currentName() const;
   int currentIndex() const { return current_; }
   // Makes printerNames()[index] current; PrinterError 9 when the list has no such entry.

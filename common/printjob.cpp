@@ -41,6 +41,19 @@ std::unique_ptr<PrintJob> printJob(Platform& platform, ErrorClass errorClass) {
 }
 
 bool PrintJob::run(const std::function<void(PrintJob&)>& body) {
+  // The printers are not listed yet: no print can know where it goes. It waits a few seconds
+  // for the print system, then says why nothing was printed.
+  if (!p_.listaraVar()) {
+    const QString hiba = p_.listaHiba();
+    const QString miert =
+        QStringLiteral("A nyomtatók listája még nem érkezett meg a nyomtatási rendszertől (CUPS)%1, ezért a nyomtatás "
+                       "elmaradt.\r\nPróbálja újra később; ha a nyomtatási rendszer nem válaszol, indítsa újra.")
+            .arg(hiba.isEmpty() ? QString() : QStringLiteral(": ") + hiba);
+    errors_.push_back(printer_errors::printerFailed(miert));
+    msg_.info(miert, QStringLiteral("Figyelem!"), MsgIcon::Exclamation);
+    nyomtatasElmaradt(p_, miert);
+    return false;
+  }
   try {
     PrinterError e;
     const bool hiba = failed([&] { body(*this); }, e);

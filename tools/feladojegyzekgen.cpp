@@ -14,8 +14,9 @@ struct Oszlop {
   const char* fejlec;
   double szeles;  // characters
 };
+// The first column also holds the sender's labels ("Feladó neve:", in bold).
 constexpr Oszlop kOszlopok[] = {
-    {"Sorszám", 8},        {"Címzett neve", 32},       {"Irányítószám", 12}, {"Helység", 22},
+    {"Sorszám", 15},       {"Címzett neve", 32},       {"Irányítószám", 12}, {"Helység", 22},
     {"Utca, házszám", 30}, {"Küldeményazonosító", 20}, {"Megjegyzés", 24},
 };
 constexpr int kOszlopSzam = int(sizeof kOszlopok / sizeof kOszlopok[0]);

@@ -39,8 +39,9 @@ QImage tertivevenyBelfoldi() {
   // The item identifier from (40, 5).
   s.text(38, 0.9, QStringLiteral("Küldeményazonosító:"), 5);
   s.box(37, 3, 62, 8);
-  // The customer identifier from (120, 11), 15 characters.
-  s.box(117, 7.5, 33, 9.3, QStringLiteral("Ügyfélazonosító:"));
+  // The customer identifier from (120, 11), 19 characters ("HMV-2026/000117-ABC" reaches
+  // 156.5 mm).
+  s.box(117, 7.5, 45, 9.3, QStringLiteral("Ügyfélazonosító:"));
   // The service marks' squares where the page shows its "X" marks (twips 7410, 8010, 8610
   // across and 990 down of the 9555-twip card box), their boxes just below them.
   const char* jelek[] = {"pri.", "sk.", "UV."};

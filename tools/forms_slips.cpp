@@ -144,7 +144,8 @@ QImage rozsaszinHatul() {
 // addressee from 31 mm at 14 mm, the words from 35 mm at 45 mm, the payee from 105 mm at 61 mm
 // with its postcode at 73 mm. The "R" and "ÉL" squares stand right of the amount's and the
 // addressee's boxes, round the marks printed at 80 and 81 mm from 0 and 8 mm (the standing "R"
-// mark reaches above the form's edge).
+// mark reaches above the form's edge). The addressee's second line, its address, runs on under
+// the squares: a usual address ("6800 Hódmezővásárhely, Kossuth Lajos utca 117.") reaches 104 mm.
 QImage utanvetelElol() {
   Sheet s(150, 105, QColor(0xE4, 0xF0, 0xFA), QColor(0x2F, 0x68, 0xA0));
   s.frame();
@@ -153,10 +154,10 @@ QImage utanvetelElol() {
   s.text(5, 6.5, osszeg, 5);
   s.box(34, 3.5, 44.5, 9.2);
   s.box(79.6, 1.5, 7.7, 6.8);
-  s.box(79.6, 9.4, 7.7, 7.7);
+  s.box(79.6, 9.4, 7.7, 7.2);
   s.text(5, 14.5, QStringLiteral("A küldemény"), 5);
   s.text(5, 17.2, QStringLiteral("címzettje:"), 5);
-  s.box(29, 13.8, 49.5, 9.7);
+  s.outline(QPolygonF({{29, 13.8}, {78.5, 13.8}, {78.5, 17.7}, {107, 17.7}, {107, 23.5}, {29, 23.5}}));
   s.text(5, 36.5, osszeg, 5);
   s.box(34, 33, 44.5, 9);
   s.text(5, 46, QStringLiteral("Összeg betűvel:"), 5);

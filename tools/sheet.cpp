@@ -85,6 +85,14 @@ void Sheet::box(double x, double y, double w, double h, const QString& caption) 
   if (!caption.isEmpty()) text(x + 0.8, y + 0.5, caption, 5);
 }
 
+void Sheet::outline(const QPolygonF& mm) {
+  p_.setBrush(Qt::NoBrush);
+  p_.setPen(QPen(ink_, 0.3));
+  p_.drawPolygon(mm);
+  note(SheetItem::Box, mm.boundingRect());
+  if (recorder) recorder->items_.back().shape = mm;
+}
+
 void Sheet::text(double x, double y, const QString& s, double pt, bool bold) {
   p_.setFont(font(pt, bold));
   p_.setPen(ink_);

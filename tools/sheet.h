@@ -4,17 +4,20 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
 #include <vector>
 
 // An item a sheet drew, in millimetres: a box (a row of cells counts as one), the square round
-// a circle, or the line box of a text.
+// a circle, or the line box of a text. A box that is not a rectangle has its outline in `shape`
+// (`rect` round it).
 struct SheetItem {
   enum Kind { Box, Circle, Text } kind;
   QRectF rect;
   QString text;
+  QPolygonF shape;
 };
 
 // Collects the items of every sheet drawn while it lives, so that a drawing's geometry can be
@@ -52,6 +55,8 @@ class Sheet {
   void fill(double x, double y, double w, double h, QColor c);
   // A framed box with an optional caption in its top-left corner, inside.
   void box(double x, double y, double w, double h, const QString& caption = {});
+  // A framed box of any outline (a closed polygon of millimetre points), with no caption.
+  void outline(const QPolygonF& mm);
   // Text with its top-left corner at (x, y).
   void text(double x, double y, const QString& s, double pt = 6, bool bold = false);
   // Text centred in [x, x + w] with its top at y.

@@ -80,6 +80,8 @@ void elejetMutat(QWidget* lap);
 int mezoSzelesseg(const QLineEdit* e, const QString& minta);
 inline const QString kAzonositoMinta = QStringLiteral("AZ-123456789012");
 inline const QString kPostaMinta = QStringLiteral("Jászfelsőszentgyörgy");
+// A usual address line (the envelope's lines are as wide as it, a usual name fits too).
+inline const QString kCimMinta = QStringLiteral("Kossuth Lajos utca 117.");
 
 // The picture of a form that has one drawing a feed: `allo` or `fekvo` from `folder` into `kep`.
 bool showFormPicture(MmKep& kep, const QString& folder, Tajolas tajolas, const QString& allo, const QString& fekvo);

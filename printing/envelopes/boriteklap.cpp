@@ -54,9 +54,12 @@ BoritekLap::BoritekLap(const Platform& platform, BoritekRekord& boritek, Boritek
     : QWidget(parent), platform_(platform), boritek_(boritek), hely_(hely) {
   valtozok_ = {&sajatKivalasztott_, &sajatSzeles_, &sajatMagas_, &sajatKepment_, &sajatPozX_, &sajatPozY_};
   auto nev = [](QObject* o, const char* n) { o->setObjectName(QString::fromLatin1(n)); };
+  // A line of the envelope shows a usual name or address whole: the picture beside it takes
+  // the room left.
   auto mezo = [&](QWidget* p, const char* n) {
     auto* e = new QLineEdit(p);
     nev(e, n);
+    e->setMinimumWidth(mezoSzelesseg(e, kCimMinta));
     return e;
   };
   auto doboz = [&](QWidget* p, const char* n, const QString& felirat = {}) {

@@ -120,6 +120,7 @@ void UlapLap::txUosszeg_Change() {
   *azazEzresek_ = f.szavak.ezresek;
   lbosszegBetuvel1->setText(f.sor1());
   lbosszegBetuvel2->setText(f.sor2());
+  Picture6->refit();  // each line as wide as its words
 }
 
 void UlapLap::belep() {

@@ -1,10 +1,11 @@
-// Every page's form picture against its print, for one payer with a long address and an
+// Every page's form picture against its print, for one payer with a long address and a usual
 // identifier: a box on the picture that shows the payer holds a text the print puts on paper,
 // and every payer text the print puts on paper stands on the picture; a filled box shows the
-// start of its text; the label page's lines stand where the label printer places them. On the
-// receipt pages, with the factory layout, each payer text stands in a box of the drawn form, over
-// no line of it, and no two texts overlap; so does every text of the money order and the
-// cash-on-delivery form but the "X" marks, in either feed, by the ink of its line.
+// start of its text, a caption its whole text (the words of an amount typed on the page just
+// shown too); the label page's lines stand where the label printer places them. On the receipt
+// pages, with the factory layout, each payer text stands in a box of the drawn form, over no
+// line of it, as wide as it prints, and no two texts overlap; so does every text of the money
+// order and the cash-on-delivery form but the "X" marks, in either feed, by the ink of its line.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include "ablakfixture.h"
 #include "common/mmkep.h"
+#include "common/qtprinter.h"
 #include "payerstore/fizetok.h"
 #include "common/tricheckbox.h"
 #include "printing/envelopes/cimkelap.h"
@@ -87,18 +89,54 @@ struct Urlap {
 };
 
 // `r` (mm) stands in a box of the form: no ink under it, a line on each side, not the
-// form's edge.
+// form's edge. Where no one line runs along a side, it may step once (a box whose second line
+// runs on under another item): each point of `r`'s edge has a line beyond it (ink running on
+// along the side for 2 mm), at no more than two distances.
 ::testing::AssertionResult dobozban(const Urlap& u, const QRectF& r, double szeles, double magas) {
   const QRectF b = r.adjusted(0.3, 0.3, -0.3, -0.3);
   for (double y = b.top(); y <= b.bottom(); y += 0.25)
     for (double x = b.left(); x <= b.right(); x += 0.25)
       if (u.tinta(x, y)) return ::testing::AssertionFailure() << "a line of the form at " << x << ", " << y;
-  auto el = [&](bool fuggoleges, double kezd, double irany) {
+  // One line along the whole side, the form's edge not counted.
+  auto egyben = [&](bool fuggoleges, double kezd, double irany) {
     for (double d = 0.1; d < 80; d += 0.1) {
       const double c = kezd + irany * d;
+      if (c < 1 || c > (fuggoleges ? szeles : magas) - 1) break;
       if (fuggoleges ? u.vonal(true, c, b.top(), b.bottom()) : u.vonal(false, c, b.left(), b.right())) return c;
     }
     return -100.0;
+  };
+  // The line beyond a side, the outer one where it steps; -100 where there is none.
+  auto el = [&](bool fuggoleges, double kezd, double irany) {
+    if (const double c = egyben(fuggoleges, kezd, irany); c != -100) return c;
+    const double a = fuggoleges ? b.top() : b.left(), v = fuggoleges ? b.bottom() : b.right();
+    constexpr double kLepes = 0.25, kVonal = 2;
+    const int n = int((v - a) / kLepes) + 1, ki = int(kVonal / kLepes);
+    std::vector<double> hol(size_t(n), -100);
+    for (double d = 0.1; d < 80; d += 0.1) {
+      const double c = kezd + irany * d;
+      // Ink along the side at `c`, a line's length beyond each end.
+      std::vector<bool> t(size_t(n + 2 * ki));
+      for (int i = 0; i < n + 2 * ki; ++i) {
+        const double p = a + (i - ki) * kLepes;
+        t[size_t(i)] = fuggoleges ? u.tinta(c, p) : u.tinta(p, c);
+      }
+      for (int i = 0; i < n + 2 * ki;) {
+        int j = i;
+        while (j < n + 2 * ki && t[size_t(j)]) ++j;
+        if (j - i >= ki)
+          for (int k = std::max(i, ki); k < std::min(j, n + ki); ++k)
+            if (hol[size_t(k - ki)] == -100) hol[size_t(k - ki)] = c;
+        i = j + 1;
+      }
+    }
+    std::vector<double> vonalak;
+    for (const double c : hol) {
+      if (c == -100) return -100.0;
+      if (std::none_of(vonalak.begin(), vonalak.end(), [c](double m) { return std::abs(m - c) < 0.4; })) vonalak.push_back(c);
+    }
+    if (vonalak.size() > 2) return -100.0;
+    return irany < 0 ? *std::min_element(vonalak.begin(), vonalak.end()) : *std::max_element(vonalak.begin(), vonalak.end());
   };
   const double bal = el(true, b.left(), -1), jobb = el(true, b.right(), 1);
   const double felso = el(false, b.top(), -1), also = el(false, b.bottom(), 1);
@@ -113,9 +151,10 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   allandoFel(QStringLiteral("Lavina Bt."), QStringLiteral("Debrecen"), QStringLiteral("Piac utca 5."), QStringLiteral("4025"));
   NevekRekord n;
   decodeRecord(fizetoRekord({"Kovács Péter", "Hódmezővásárhely", "Kossuth Lajos utca 117.", "6800"}), n);
-  n.BefizAzonosito = QStringLiteral("A-1024");
+  n.BefizAzonosito = QStringLiteral("HMV-2026/000117-ABC");
   n.Osszegek[0] = 12500;
   folder.put(kNevekFile, encodeRecord(n));
+  QtPrinter mero(folder.path());  // the printer's own measures
   auto w = indit();
   w->show();
   // The receipts' post office and date, which the pages add (the return receipt's post office
@@ -126,7 +165,7 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   w->rcsekkLap->RcsekkKozlemenyHatul[0]->setText(QStringLiteral("Tagdíj 2026"));
   // A text holds the payer's data (the slip prints the settlement in capitals).
   auto fizetoe = [](const QString& t) {
-    for (const char* d : {"Kovács", "Hódmezővásárhely", "Kossuth", "6800", "A-1024", "Szeged 1", "2026. 12. 09."})
+    for (const char* d : {"Kovács", "Hódmezővásárhely", "Kossuth", "6800", "HMV-2026", "Szeged 1", "2026. 12. 09."})
       if (t.contains(QString::fromUtf8(d), Qt::CaseInsensitive)) return true;
     return false;
   };
@@ -148,6 +187,9 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     if (oldal8 == 6 && e.hatul) w->rcsekkLap->allandoValaszt(0);
     w->ListView1_ItemClick(0);
     if (oldal8 == 4) w->cimkeLap->chkCimke1[1]->setValue(1);
+    // The cash-on-delivery words of an amount typed on the page just shown, longer than the
+    // payer's.
+    if (oldal8 == 7) w->ulapLap->txUosszeg->setText(e.fekvo ? QStringLiteral("123456") : QStringLiteral("1234567"));
     QPushButton* fordito = oldal8 == 6 ? w->rcsekkLap->cmdOldalCsere : oldal8 == 7 ? w->ulapLap->cmdUtanvetOdalCsere : nullptr;
     const QString elol = oldal8 == 6 ? kRcsekkElolap : kUlapElolap;
     if (fordito && (fordito->text() == elol) == e.hatul) fordito->click();
@@ -156,6 +198,9 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     QStringList kepen;
     std::vector<std::pair<QString, QRectF>> helyek;  // the receipts' texts, in mm of the form
     for (const auto& [c, szoveg] : kepenLevok(oldal)) {
+      // A caption shows its text whole.
+      if (auto* l = qobject_cast<const QLabel*>(c))
+        EXPECT_GE(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text())) << l->text().toStdString();
       if (!fizetoe(szoveg)) continue;
       kepen << szoveg.toUpper();
       if (oldal8 == 1 || oldal8 == 5) {
@@ -195,6 +240,12 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
         const double s = kepe(c)->pxPerMm(), em = c->font().pixelSize() / s;
         helyek.emplace_back(szoveg, QRectF(h.x(), h.y() + 0.2 * em, c->width() / s, 0.7 * em));
       }
+    // A box holds its text as wide as it prints, in the printer's fonts, not only the part a
+    // box on screen shows.
+    for (auto& [szoveg, r] : helyek)
+      for (const PrintedText& t : nyomtato.documents().back().texts())
+        if (t.text.simplified().toUpper() == szoveg.simplified().toUpper())
+          r.setWidth(std::max(r.width(), mero.measureMm(inkText(t.text), t.font, t.size, t.bold)));
     if (oldal8 == 1 || oldal8 >= 5) {
       // The standing picture: the lying one is the same form, turned.
       const char* nev = oldal8 == 1   ? "Tertikepallo.jpg"

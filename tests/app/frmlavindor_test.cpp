@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <map>
@@ -16,6 +17,7 @@
 #include "ablakfixture.h"
 #include "common/fajlmuvelet.h"
 #include "app/nyomtatovalaszto.h"
+#include "common/qtprinter.h"
 #include "common/tricheckbox.h"
 #include "layouts/factory.h"
 #include "layouts/layoutrecords.h"
@@ -27,6 +29,7 @@
 #include "printing/receipts/iratlap.h"
 #include "printing/receipts/tertilap.h"
 #include "printing/slips/csekklap.h"
+#include "support/nemvalaszolo.h"
 #include "support/printexpect.h"
 #include "version.h"
 
@@ -130,6 +133,57 @@ TEST_F(FoAblakTest, APrinterMissingForOneStartKeepsItsChoice) {
   // The exit save keeps the index too.
   w->close();
   EXPECT_EQ(set().NyomtatoIndex, 5);
+}
+
+// A print system that takes connections and never answers (a hanging print server): the window
+// shows at once, a print waits a few seconds and says why nothing was sent, the list's failure is
+// said once; when the print system answers (here none is there any more: no printer but "PDF"),
+// the list arrives and the saved printer is chosen.
+TEST_F(FoAblakTest, APrintSystemThatNeverAnswersFreezesNothing) {
+  NemValaszolo cups;
+  ASSERT_TRUE(cups.ok());
+  setFajl([](SetRekord& r) {
+    r.NyomtatoIndex = 0;
+    r.AktivLap = 0;
+  });
+  folder.put(kNevekFile, fizetokFajl({{"Kovács Péter", "Győr", "Fő út 1.", "9021"}}));
+  QElapsedTimer ido;
+  ido.start();
+  QtPrinter qt(folder.path(), {500, 1500, 300, 1000});
+  platform.printer = &qt;
+  auto w = indit();
+  w->show();
+  EXPECT_LT(ido.elapsed(), 15000);
+  EXPECT_EQ(w->nyomtato->Combo2->count(), 0);
+  EXPECT_TRUE(w->nyomtato->lbNincsTelepitve->text().startsWith(
+      QStringLiteral("A nyomtatók listája még nem érkezett meg a nyomtatási rendszertől (CUPS).")));
+  w->ListView1_ItemClick(0);
+  w->csekkLap->txOsszeg->setEditText(QStringLiteral("1500"));
+  ido.restart();
+  w->cmdPrint_Click();
+  EXPECT_LT(ido.elapsed(), 15000);
+  ASSERT_EQ(uzenetek.shown.size(), 1u);
+  EXPECT_TRUE(uzenetek.shown[0].text.startsWith(
+      QStringLiteral("A nyomtatók listája még nem érkezett meg a nyomtatási rendszertől (CUPS)")));
+  EXPECT_TRUE(uzenetek.shown[0].text.contains(QStringLiteral("ezért a nyomtatás elmaradt.")));
+  EXPECT_FALSE(folder.exists(QtPrinter::kPdfFolder));
+  // The reading that got no answer is said, once.
+  auto var = [](const std::function<bool()>& kesz) {
+    QElapsedTimer t;
+    t.start();
+    while (!kesz() && t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return kesz();
+  };
+  ASSERT_TRUE(var([&] { return uzenetek.shown.size() == 2; }));
+  EXPECT_TRUE(uzenetek.shown[1].text.startsWith(
+      QStringLiteral("A nyomtatók listája nem olvasható: a nyomtatási rendszer (CUPS) 1 másodperc alatt sem válaszolt.")))
+      << qPrintable(uzenetek.shown[1].text);
+  // The print system goes away: the next reading lists no printer, and the saved one is chosen.
+  cups.bezar();
+  ASSERT_TRUE(var([&] { return w->nyomtato->Combo2->count() == 1; }));
+  EXPECT_EQ(w->nyomtato->Combo2->currentText(), QtPrinter::kPdfName);
+  EXPECT_TRUE(w->nyomtato->lbNincsTelepitve->isHidden());
+  EXPECT_EQ(uzenetek.shown.size(), 2u);
 }
 
 TEST_F(FoAblakTest, UnloadSavesExactlyTheOptionStates) {

@@ -47,8 +47,8 @@ bool ablakban(const QWidget* w, const QWidget* c) {
 }
 
 // The line boxes beside a page's form picture (not on it, nor of a fixed width) with the width
-// their usual value needs: a post office name in the post office boxes, else an identifier of 15
-// characters.
+// their usual value needs: a post office name in the post office boxes, a street address in the
+// envelope's lines, else an identifier of 15 characters.
 std::vector<std::pair<const QLineEdit*, int>> mellettiDobozok(const QWidget* lap) {
   std::vector<std::pair<const QLineEdit*, int>> d;
   for (const QLineEdit* e : lap->findChildren<QLineEdit*>()) {
@@ -57,7 +57,10 @@ std::vector<std::pair<const QLineEdit*, int>> mellettiDobozok(const QWidget* lap
       kepen = kepen || dynamic_cast<const MmKep*>(p) || qobject_cast<const QComboBox*>(p);
     if (kepen || !e->isVisibleTo(lap) || e->maximumWidth() < QWIDGETSIZE_MAX) continue;
     const bool posta = e->objectName() == QLatin1String("txtTertiPosta") || e->objectName() == QLatin1String("txtIratFelvPosta");
-    const QString minta = posta ? QStringLiteral("Jászfelsőszentgyörgy") : QStringLiteral("AZ-123456789012");
+    const bool boritek = e->objectName().startsWith(QLatin1String("txtBoritek")) || e->objectName() == QLatin1String("txtFelado5mezo");
+    const QString minta = posta     ? QStringLiteral("Jászfelsőszentgyörgy")
+                          : boritek ? QStringLiteral("Kossuth Lajos utca 117.")
+                                    : QStringLiteral("AZ-123456789012");
     d.emplace_back(e, e->fontMetrics().horizontalAdvance(minta) + 6);
   }
   return d;

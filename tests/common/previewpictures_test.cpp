@@ -4,6 +4,10 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
 
 #include "tools/forms.h"
 #include "tools/sheet.h"
@@ -164,6 +168,22 @@ TEST(PreviewPictures, TheTwoSidedFormsDrawNothingAcrossAnotherItem) {
         .arg(r.height(), 0, 'f', 1)
         .toStdString();
   };
+  // An item's area (a box of any outline by its outline), grown or shrunk by `d` millimetres.
+  auto alak = [](const SheetItem& e, double d) {
+    QPainterPath p;
+    if (e.shape.isEmpty()) {
+      p.addRect(e.rect.adjusted(-d, -d, d, d));
+      return p;
+    }
+    p.addPolygon(e.shape);
+    p.closeSubpath();
+    if (d == 0) return p;
+    QPainterPathStroker szel;
+    szel.setWidth(2 * std::abs(d));
+    szel.setJoinStyle(Qt::MiterJoin);
+    const QPainterPath sav = szel.createStroke(p);
+    return d > 0 ? p.united(sav) : p.subtracted(sav);
+  };
   for (const auto& [nev, rajz] : rajzok) {
     SCOPED_TRACE(nev);
     SheetRecorder felvetel;
@@ -178,11 +198,11 @@ TEST(PreviewPictures, TheTwoSidedFormsDrawNothingAcrossAnotherItem) {
         if (szovegA && szovegB) jo = !a.intersects(b);
         else if (szovegA || szovegB) {
           const QRectF& szoveg = szovegA ? a : b;
-          const QRectF& doboz = szovegA ? b : a;
+          const QPainterPath doboz = alak(szovegA ? e[j] : e[i], 0);
           jo = doboz.contains(szoveg) || !doboz.intersects(szoveg);
         } else {
-          jo = !a.adjusted(-1, -1, 1, 1).intersects(b) || a.adjusted(1, 1, -1, -1).contains(b) ||
-               b.adjusted(1, 1, -1, -1).contains(a);
+          jo = !alak(e[i], 1).intersects(alak(e[j], 0)) || alak(e[i], -1).contains(alak(e[j], 0)) ||
+               alak(e[j], -1).contains(alak(e[i], 0));
         }
         EXPECT_TRUE(jo) << hely(e[i]) << " meets " << hely(e[j]);
       }

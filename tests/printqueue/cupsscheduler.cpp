@@ -9,8 +9,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <functional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -30,6 +35,56 @@ QString findProgram(const QString& name) {
 bool writeFile(const QString& path, const QString& text) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+// A port on 127.0.0.1 that nothing listens on now: one the system hands out, given up again.
+int freePort() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  const bool ok = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+                  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0;
+  if (s >= 0) ::close(s);
+  return ok ? ntohs(a.sin_port) : -1;
+}
+
+// Whether something accepts connections on 127.0.0.1:`port`.
+bool listening(int port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(uint16_t(port));
+  const bool ok = s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  if (s >= 0) ::close(s);
+  return ok;
+}
+
+// Waits (bounded) until `ready` or the process ends.
+bool waitFor(const std::function<bool()>& ready, const QProcess* process, int timeoutMs = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!ready()) {
+    if ((process && process->state() != QProcess::Running) || t.elapsed() > timeoutMs) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+// The child ends with the test process, even when that crashes.
+void endsWithUs(QProcess& p) {
+  p.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+void end(QProcess& p) {
+  if (p.state() == QProcess::NotRunning) return;
+  p.terminate();
+  if (!p.waitForFinished(10000)) {
+    p.kill();
+    p.waitForFinished(5000);
+  }
 }
 }  // namespace
 
@@ -51,7 +106,8 @@ bool CupsScheduler::start() {
   if (geteuid() != 0) return fail(QStringLiteral("not root: cupsd has to start as root to run its queue as user lp"));
   const QString cupsd = findProgram(QStringLiteral("cupsd"));
   if (cupsd.isEmpty()) return fail(QStringLiteral("cupsd is not installed (package cups)"));
-  for (const char* p : {"lpadmin", "lpstat", "cupsenable", "cupsdisable", "pdftoppm", "pdftotext"})
+  for (const char* p : {"lpadmin", "lpstat", "cupsenable", "cupsdisable", "pdftoppm", "pdftotext", "ippeveprinter",
+                        "dbus-daemon"})
     if (findProgram(QString::fromLatin1(p)).isEmpty()) return fail(QStringLiteral("%1 is not installed").arg(p));
   if (!QFileInfo::exists(kServerBin + QStringLiteral("/backend/cups-pdf")))
     return fail(QStringLiteral("the cups-pdf backend is not installed (package printer-driver-cups-pdf)"));
@@ -86,8 +142,7 @@ bool CupsScheduler::start() {
   cupsd_->setWorkingDirectory(d);
   cupsd_->setProcessChannelMode(QProcess::MergedChannels);
   cupsd_->setStandardOutputFile(d + QStringLiteral("/log/stdout"));
-  // The scheduler ends with the test process, even when that crashes.
-  cupsd_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  endsWithUs(*cupsd_);
   cupsd_->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d + QStringLiteral("/cupsd.conf"),
                         QStringLiteral("-s"), d + QStringLiteral("/cups-files.conf")});
   if (!cupsd_->waitForStarted(10000)) return fail(QStringLiteral("cupsd does not start: ") + cupsd_->errorString());
@@ -117,13 +172,17 @@ bool CupsScheduler::start() {
 }
 
 void CupsScheduler::stop() {
-  if (cupsd_ && cupsd_->state() != QProcess::NotRunning) {
-    cupsd_->terminate();
-    if (!cupsd_->waitForFinished(10000)) {
-      cupsd_->kill();
-      cupsd_->waitForFinished(5000);
-    }
+  for (auto& [s, reader] : sockets_) {
+    ::shutdown(s, SHUT_RDWR);
+    reader.join();
+    ::close(s);
   }
+  sockets_.clear();
+  for (auto& [name, p] : everywhere_) end(*p);
+  everywhere_.clear();
+  if (dbus_) end(*dbus_);
+  dbus_.reset();
+  if (cupsd_) end(*cupsd_);
   cupsd_.reset();
   running_ = false;
 }
@@ -149,7 +208,14 @@ bool CupsScheduler::addQueue(const QString& name, const QString& ppd) const {
 }
 
 QString CupsScheduler::sheetFile(const QString& name) const {
-  return dir_ ? dir_->path() + QStringLiteral("/out/") + name + QStringLiteral(".out") : QString();
+  if (!dir_) return {};
+  if (!everywhere_.count(name)) return dir_->path() + QStringLiteral("/out/") + name + QStringLiteral(".out");
+  // The printer keeps each job's document as "<job id>-<title>.pdf".
+  QString last;
+  int lastId = -1;
+  for (const QString& f : QDir(dir_->path() + QStringLiteral("/eve-") + name).entryList({QStringLiteral("*.pdf")}))
+    if (const int id = f.section(QLatin1Char('-'), 0, 0).toInt(); id > lastId) lastId = id, last = f;
+  return last.isEmpty() ? QString() : dir_->path() + QStringLiteral("/eve-") + name + QStringLiteral("/") + last;
 }
 
 bool CupsScheduler::addFileQueue(const QString& name, const QString& ppd) const {
@@ -158,6 +224,106 @@ bool CupsScheduler::addFileQueue(const QString& name, const QString& ppd) const 
                                          {QStringLiteral("-p"), name, QStringLiteral("-v"),
                                           QStringLiteral("file://") + sheetFile(name), QStringLiteral("-P"), path,
                                           QStringLiteral("-E")});
+}
+
+bool CupsScheduler::addRawQueue(const QString& name) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 4) != 0 ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) != 0) {
+    if (s >= 0) ::close(s);
+    reason_ = QStringLiteral("no socket for the raw queue's printer");
+    return false;
+  }
+  // The printer: each connection is a job, its bytes the sheets (read until the queue closes).
+  const QString file = sheetFile(name);
+  sockets_.emplace_back(s, std::thread([s, file] {
+    for (int c; (c = ::accept(s, nullptr, nullptr)) >= 0;) {
+      QByteArray job;
+      char b[65536];
+      for (ssize_t r; (r = ::read(c, b, sizeof b)) > 0;) job.append(b, r);
+      ::close(c);
+      QFile f(file);
+      if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(job);
+    }
+  }));
+  return command(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
+                                             QStringLiteral("socket://127.0.0.1:%1").arg(ntohs(a.sin_port)),
+                                             QStringLiteral("-E")});
+}
+
+bool CupsScheduler::replaceDescription(const QString& name, const QByteArray& text) const {
+  QFile f(dir_->path() + QStringLiteral("/ppd/") + name + QStringLiteral(".ppd"));
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+bool CupsScheduler::addEverywhereQueue(const QString& name, const QString& attributes) {
+  auto fail = [this](const QString& why) {
+    reason_ = why;
+    return false;
+  };
+  if (!dir_) return fail(QStringLiteral("the scheduler is not running"));
+  const QString d = dir_->path();
+  const QString spool = d + QStringLiteral("/eve-") + name, conf = d + QStringLiteral("/") + name + QStringLiteral(".conf");
+  if (!QDir().mkpath(spool) || !writeFile(conf, attributes)) return fail(QStringLiteral("cannot write into ") + d);
+  // ippeveprinter's DNS-SD client wants a system bus even with advertising off: a bus of our own.
+  const QString bus = d + QStringLiteral("/dbus.sock");
+  if (!dbus_) {
+    dbus_ = std::make_unique<QProcess>();
+    endsWithUs(*dbus_);
+    dbus_->setProcessChannelMode(QProcess::MergedChannels);
+    dbus_->start(findProgram(QStringLiteral("dbus-daemon")),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                  QStringLiteral("--address=unix:path=") + bus});
+    if (!dbus_->waitForStarted(10000) || !waitFor([&] { return QFileInfo::exists(bus); }, dbus_.get()))
+      return fail(QStringLiteral("dbus-daemon does not start: ") + QString::fromLocal8Bit(dbus_->readAll()));
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus);
+  const QString eveLog = d + QStringLiteral("/log/") + name + QStringLiteral(".log");
+  // Another run may take the port between our look and the printer's start: then another port.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int port = freePort();
+    if (port < 0) return fail(QStringLiteral("no free port"));
+    auto p = std::make_unique<QProcess>();
+    endsWithUs(*p);
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->setStandardOutputFile(eveLog);
+    // "localhost" makes it listen on the loopback addresses only; each job's document is kept
+    // (-k) and the print command does nothing, so the job is done at once.
+    p->start(findProgram(QStringLiteral("ippeveprinter")),
+             {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"), QStringLiteral("localhost"),
+              QStringLiteral("-p"), QString::number(port), QStringLiteral("-a"), conf, QStringLiteral("-d"), spool,
+              QStringLiteral("-k"), QStringLiteral("-c"), findProgram(QStringLiteral("true")), name});
+    if (!p->waitForStarted(10000) || !waitFor([&] { return listening(port); }, p.get())) {
+      end(*p);
+      continue;
+    }
+    everywhere_[name] = std::move(p);
+    // The scheduler writes the description from the printer's attributes once the queue is
+    // added; then a job is made done as soon as the printer has taken the document.
+    const QString ppd = d + QStringLiteral("/ppd/") + name + QStringLiteral(".ppd");
+    const QString uri = QStringLiteral("ipp://127.0.0.1:%1/ipp/print").arg(port);
+    QString out;
+    if (!command(QStringLiteral("lpadmin"),
+                 {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), uri, QStringLiteral("-m"),
+                  QStringLiteral("everywhere")},
+                 &out))
+      return fail(QStringLiteral("lpadmin failed: ") + out);
+    if (!waitFor([&] { return QFileInfo::exists(ppd); }, everywhere_[name].get()))
+      return fail(QStringLiteral("the scheduler wrote no description for %1:\n%2").arg(name, log()));
+    if (!command(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"), uri + QStringLiteral("?waitjob=false")},
+                 &out))
+      return fail(QStringLiteral("lpadmin failed: ") + out);
+    return true;
+  }
+  QFile f(eveLog);
+  f.open(QIODevice::ReadOnly);
+  return fail(QStringLiteral("ippeveprinter does not start: ") + QString::fromLocal8Bit(f.readAll()));
 }
 
 QStringList CupsScheduler::jobs(const QString& which, const QString& queue) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A private CUPS scheduler for one test run: cupsd in a temporary folder (configuration, spool,
 // cache, state, logs and the file devices' output there, filters and data the system's),
-// listening only on a socket in that folder, with one cups-pdf queue as its default. The
+// listening only on a socket in that folder, with one cups-pdf queue as its default, and on
+// request a driverless printer (ippeveprinter on 127.0.0.1, a free port). The
 // process's CUPS_SERVER points at the socket, so the client library, Qt's print support and lp*
 // commands talk to it and never to the machine's own scheduler. Start it before anything in the
 // process talks to CUPS.
@@ -11,7 +12,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 class CupsScheduler {
  public:
@@ -34,7 +39,19 @@ class CupsScheduler {
   // Adds a queue `name` whose driver description is `ppd` (its text) and whose device is the
   // file sheetFile(name): each job's sheets as the driver's last filter puts them out.
   bool addFileQueue(const QString& name, const QString& ppd) const;
+  // Adds a queue `name` with no driver description (a raw queue) for a printer on a socket
+  // (socket://127.0.0.1, a free port) that writes each job's bytes, as the queue sent them, into
+  // sheetFile(name).
+  bool addRawQueue(const QString& name);
+  // Starts an IPP Everywhere printer (ippeveprinter on 127.0.0.1, on a free port) with the
+  // printer attributes `attributes` (its -a file's text), which keeps each job's document, and
+  // adds a queue `name` for it as a driverless queue is set up (lpadmin -m everywhere: the
+  // scheduler writes its description from the printer's attributes).
+  bool addEverywhereQueue(const QString& name, const QString& attributes);
+  // The file holding the sheets of the queue's last job.
   QString sheetFile(const QString& name) const;
+  // Replaces the driver description the scheduler serves for queue `name` with `text`.
+  bool replaceDescription(const QString& name, const QByteArray& text) const;
   // The driver description that the cups-pdf package installs (empty when there is none).
   static QString cupsPdfPpd();
 
@@ -59,6 +76,9 @@ class CupsScheduler {
  private:
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QProcess> cupsd_;
+  std::unique_ptr<QProcess> dbus_;  // the bus ippeveprinter's DNS-SD client needs, of our own
+  std::map<QString, std::unique_ptr<QProcess>> everywhere_;
+  std::vector<std::pair<int, std::thread>> sockets_;  // the raw queues' printers: socket, reader
   bool running_ = false;
   QString reason_;
 };

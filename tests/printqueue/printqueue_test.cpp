@@ -2,6 +2,7 @@
 // default printer. The queue's PDF shows what the printer got: the pages, their sizes and the
 // ink of the texts, which must lie where the "PDF" printer puts it for the same document, moved
 // by the unprintable margins on the queues whose driver has them.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMarginsF>
 #include <QPrinterInfo>
@@ -30,6 +31,7 @@
 #include "printing/slips/csekkprint.h"
 #include "printqueue/cupsscheduler.h"
 #include "printqueue/ink.h"
+#include "support/nemvalaszolo.h"
 #include "support/pdfwords.h"
 #include "support/tempfolder.h"
 
@@ -47,6 +49,9 @@ constexpr int kTurnBack = 90;
 // any size, "kotott" only on the papers of the list.
 const QString kMargos = QStringLiteral("lavindor-margos");
 const QString kKotott = QStringLiteral("lavindor-kotott");
+// "margos" whose description the scheduler serves damaged (its start zeros, as a disk error
+// leaves it), which CUPS cannot read either.
+const QString kSerult = QStringLiteral("lavindor-serult");
 constexpr double kBalMm = 18 * pdf::kMmPerPt, kFelsoMm = 36 * pdf::kMmPerPt, kAlsoMm = 24 * pdf::kMmPerPt;
 
 QString margosPpd(bool barmilyenMeret) {
@@ -86,6 +91,10 @@ class PrintQueue : public testing::Test {
         EXPECT_TRUE(cupsScheduler().addQueue(nev, margosPpd(barmilyen))) << qPrintable(cupsScheduler().log());
       }
     }
+    QByteArray serult = margosPpd(true).toLatin1();
+    serult.replace(0, 64, QByteArray(64, '\0'));
+    EXPECT_TRUE(cupsScheduler().addQueue(kSerult, margosPpd(true)) && cupsScheduler().replaceDescription(kSerult, serult))
+        << qPrintable(cupsScheduler().log());
   }
   void SetUp() override {
     if (!cupsScheduler().running()) GTEST_SKIP() << "CUPS scheduler unavailable: " << qPrintable(cupsScheduler().reason());
@@ -238,13 +247,21 @@ TEST_F(PrintQueue, ListOfThreeSlipsArrivesAsThreeDlPages) {
 
 // On a printer whose driver has unprintable margins, positions are measured from the corner
 // of the printable area, standing and lying, also where the driver takes the paper only with
-// its margins; a paper it does not offer is said, and no job reaches it.
+// its margins; a paper it does not offer is said, and so is a description that cannot be read
+// (where the printable area lies is not known), and no job reaches it.
 TEST_F(PrintQueue, SlipsMeasureFromThePrintableCornerOnThePaperTheyAskFor) {
+  const QString papir = QStringLiteral("A dokumentumot nem sikerült kinyomtatni: a(z) %1 nyomtató nem fogad 210 x 105 "
+                                       "mm-es papírt.");
+  const QString serult = QStringLiteral("A dokumentumot nem sikerült kinyomtatni: a(z) %1 nyomtató leírása (PPD fájlja) "
+                                        "sérült, a nyomtatási rendszer sem tudja olvasni");
   const struct {
     const QString& sor;
     bool allo;
     double szeles, magas;  // the queue's page; 0: not taken
-  } esetek[] = {{kMargos, true, 110, 220}, {kMargos, false, 210, 105}, {kKotott, true, 110, 220}, {kKotott, false, 0, 0}};
+    const QString* miert = nullptr;  // not taken: why
+  } esetek[] = {{kMargos, true, 110, 220},          {kMargos, false, 210, 105},
+                {kKotott, true, 110, 220},          {kKotott, false, 0, 0, &papir},
+                {kSerult, true, 0, 0, &serult},     {kSerult, false, 0, 0, &serult}};
   for (const auto& e : esetek) {
     SCOPED_TRACE(testing::Message() << e.sor.toStdString() << (e.allo ? " standing" : " lying"));
     const int index = int(printer.printerNames().indexOf(e.sor));
@@ -259,9 +276,7 @@ TEST_F(PrintQueue, SlipsMeasureFromThePrintableCornerOnThePaperTheyAskFor) {
       const qsizetype jobs = cupsScheduler().jobs(QStringLiteral("all"), e.sor).size();
       EXPECT_FALSE(print());
       ASSERT_EQ(messages.shown.size(), 1u);
-      EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8(
-          "A dokumentumot nem sikerült kinyomtatni: a(z) %1 nyomtató nem fogad 210 x 105 mm-es papírt.").arg(e.sor)))
-          << qPrintable(messages.shown[0].text);
+      EXPECT_TRUE(messages.shown[0].text.contains(e.miert->arg(e.sor))) << qPrintable(messages.shown[0].text);
       EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all"), e.sor).size(), jobs);
       continue;
     }
@@ -281,6 +296,7 @@ TEST_F(PrintQueue, SlipsMeasureFromThePrintableCornerOnThePaperTheyAskFor) {
 
 // A stopped queue is a printer error: the slip's silent cancel says only that the document was
 // not sent and why, the standing list's class shows its message, and no job reaches the queue.
+// So is a print system that stops answering: the print waits a few seconds for it, no longer.
 TEST_F(PrintQueue, StoppedQueueReachesTheErrorClass) {
   ASSERT_TRUE(cupsScheduler().setEnabled(false));
   const int before = int(cupsScheduler().jobs(QStringLiteral("all")).size());
@@ -305,25 +321,87 @@ TEST_F(PrintQueue, StoppedQueueReachesTheErrorClass) {
 
   EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all")).size(), before);
   EXPECT_FALSE(printer.documentOpen());
+
+  ASSERT_TRUE(cupsScheduler().setEnabled(true));
+  QtPrinter varo{folder.path(), {2000, 15000, 5000, 1000}};
+  Platform p{folder.path(), &varo, &messages, nullptr, &dialogs};
+  ASSERT_EQ(varo.printerNames().indexOf(CupsScheduler::kQueue), varo.defaultIndex());
+  messages.shown.clear();
+  {
+    NemValaszolo nemValaszol;
+    ASSERT_TRUE(nemValaszol.ok());
+    QElapsedTimer ido;
+    ido.start();
+    EXPECT_EQ(PrintAlloCsekk(adatok, p, set).status(), PrintResult::Failed);
+    EXPECT_LT(ido.elapsed(), 15000);
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains(
+      QStringLiteral("A dokumentumot nem sikerült kinyomtatni: a nyomtatási rendszer (CUPS) 1 másodperc alatt sem "
+                     "válaszolt, így a(z) %1 nyomtatóra semmi sem lett elküldve.")
+          .arg(CupsScheduler::kQueue)))
+      << qPrintable(messages.shown[0].text);
+  EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all")).size(), before);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Turned pages on drivers whose four margins differ. Each queue writes its sheets into a file, as
-// the driver's last filter puts them out; every word of the sheet, turned back, must stand at the
-// "PDF" printer's place plus the printable corner of the page as it stands: the upright paper's
-// corner for an upright page, for a turned page the corner the driver's turn brings there.
+// Turned pages on drivers whose four margins differ, on a driverless queue and on a raw one. Each
+// queue's printer keeps its sheets in a file, as the driver's last filter puts them out; every
+// word of the sheet, turned back, must stand at the "PDF" printer's place plus the printable corner
+// of the page as it stands: the upright paper's corner for an upright page, for a turned page the
+// corner the driver's turn brings there. A paper the driver lacks is refused with a true message.
 
 // Debian's generic PDF driver: 18 pt left and right, 36 pt top and bottom; turns counter-clockwise.
 const QString kAltalanos = QStringLiteral("lavindor-altalanos");
 // Our own: 28 pt left (9.88 mm), 19 pt top (6.70), 14 pt right (4.94), 40 pt bottom (14.11), any
-// size; turning counter-clockwise, and clockwise ("*LandscapeOrientation: Minus90").
+// size; turning counter-clockwise, and clockwise ("*LandscapeOrientation: Minus90"); and one that
+// does not name its turn, 22 pt left (7.76 mm), 11 pt top (3.88), 33 pt right (11.64), 47 pt bottom
+// (16.58), which CUPS turns clockwise.
 const QString kNegyMargo = QStringLiteral("lavindor-negymargo");
 const QString kNegyMargoJobbra = QStringLiteral("lavindor-negymargo-jobbra");
+const QString kNevtelen = QStringLiteral("lavindor-nevtelen-fordulas");
+// A driverless queue: an IPP Everywhere printer whose margins are hundredths of a millimetre (left
+// 4.94, top 2.82, right 8.11, bottom 15.17 mm), with A4, DL, C5 and C6; CUPS writes its
+// description, which names no turn.
+const QString kDriverless = QStringLiteral("lavindor-driverless");
+// Its attributes (ippeveprinter's -a file): the sizes, and each size with its margins, in
+// hundredths of a millimetre.
+QString driverlessAttr() {
+  QString meretek, margokkal;
+  for (const auto& [x, y] : {std::pair{21000, 29700}, {11000, 22000}, {16200, 22900}, {11400, 16200}}) {
+    const QString meret = QStringLiteral("{MEMBER integer x-dimension %1 MEMBER integer y-dimension %2}").arg(x).arg(y);
+    meretek += (meretek.isEmpty() ? QString() : QStringLiteral(",")) + meret;
+    margokkal += (margokkal.isEmpty() ? QString() : QStringLiteral(",")) +
+                 QStringLiteral("{MEMBER collection media-size %1 MEMBER integer media-left-margin 494 "
+                                "MEMBER integer media-top-margin 282 MEMBER integer media-right-margin 811 "
+                                "MEMBER integer media-bottom-margin 1517}")
+                     .arg(meret);
+  }
+  return QStringLiteral(
+             "ATTR textWithoutLanguage printer-make-and-model \"Lavindor Everywhere\"\n"
+             "ATTR mimeMediaType document-format-supported application/pdf,image/pwg-raster\n"
+             "ATTR keyword media-supported iso_a4_210x297mm,iso_dl_110x220mm,iso_c5_162x229mm,iso_c6_114x162mm\n"
+             "ATTR keyword media-default iso_a4_210x297mm\n"
+             "ATTR keyword media-ready iso_a4_210x297mm\n"
+             "ATTR integer media-left-margin-supported 494\n"
+             "ATTR integer media-top-margin-supported 282\n"
+             "ATTR integer media-right-margin-supported 811\n"
+             "ATTR integer media-bottom-margin-supported 1517\n"
+             "ATTR collection media-size-supported %1\n"
+             "ATTR collection media-col-database %2\n"
+             "ATTR resolution pwg-raster-document-resolution-supported 300dpi\n"
+             "ATTR keyword pwg-raster-document-type-supported sgray_8\n")
+      .arg(meretek, margokkal);
+}
+// A raw queue: no description, any paper, the document as it is sent.
+const QString kNyers = QStringLiteral("lavindor-nyers");
 const QString kAltalanosPpd = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
 
 enum class Forgat { Nem, Balra, Jobbra };
 
-QString negyMargoPpd(bool jobbra) {
+// `fordulas`: the "*LandscapeOrientation" the description names, none when empty; `szel`: the
+// margins (left, top, right, bottom) in points.
+QString negyMargoPpd(const QString& fordulas, const QMarginsF& szel = QMarginsF(28, 19, 14, 40)) {
   QFile f(kAltalanosPpd);
   if (!f.open(QIODevice::ReadOnly)) return {};
   QString ppd = QString::fromLatin1(f.readAll());
@@ -335,18 +413,26 @@ QString negyMargoPpd(bool jobbra) {
     const QRegularExpression terulet(QStringLiteral("^(\\*ImageableArea %1/[^:]*): \"[^\"]*\"")
                                          .arg(QRegularExpression::escape(m.captured(1))),
                                      QRegularExpression::MultilineOption);
-    ppd.replace(terulet, QStringLiteral("\\1: \"28 40 %1 %2\"").arg(w - 14).arg(h - 19));
+    ppd.replace(terulet, QStringLiteral("\\1: \"%1 %2 %3 %4\"")
+                             .arg(szel.left())
+                             .arg(szel.bottom())
+                             .arg(w - szel.right())
+                             .arg(h - szel.top()));
   }
-  ppd.replace(QStringLiteral("*LandscapeOrientation: Plus90"),
-              QStringLiteral("*LandscapeOrientation: %1\n*HWMargins: 28 40 14 19\n*VariablePaperSize: True\n"
-                             "*MaxMediaWidth: 100000\n*MaxMediaHeight: 100000\n"
-                             "*NonUIOrderDependency: 100 AnySetup *CustomPageSize\n*CustomPageSize True: \"\"\n"
-                             "*ParamCustomPageSize Width: 1 points 36 100000\n"
-                             "*ParamCustomPageSize Height: 2 points 36 100000\n"
-                             "*ParamCustomPageSize Orientation: 3 int 0 3\n"
-                             "*ParamCustomPageSize WidthOffset: 4 points 0 0\n"
-                             "*ParamCustomPageSize HeightOffset: 5 points 0 0")
-                  .arg(jobbra ? QStringLiteral("Minus90") : QStringLiteral("Plus90")));
+  ppd.replace(QStringLiteral("*LandscapeOrientation: Plus90\n"),
+              (fordulas.isEmpty() ? QString() : QStringLiteral("*LandscapeOrientation: %1\n").arg(fordulas)) +
+                  QStringLiteral("*HWMargins: %1 %2 %3 %4\n*VariablePaperSize: True\n"
+                                 "*MaxMediaWidth: 100000\n*MaxMediaHeight: 100000\n"
+                                 "*NonUIOrderDependency: 100 AnySetup *CustomPageSize\n*CustomPageSize True: \"\"\n"
+                                 "*ParamCustomPageSize Width: 1 points 36 100000\n"
+                                 "*ParamCustomPageSize Height: 2 points 36 100000\n"
+                                 "*ParamCustomPageSize Orientation: 3 int 0 3\n"
+                                 "*ParamCustomPageSize WidthOffset: 4 points 0 0\n"
+                                 "*ParamCustomPageSize HeightOffset: 5 points 0 0\n")
+                      .arg(szel.left())
+                      .arg(szel.bottom())
+                      .arg(szel.right())
+                      .arg(szel.top()));
   return ppd;
 }
 
@@ -377,16 +463,20 @@ pdf::Word visszaforgatva(const pdf::Word& w, const pdf::Page& lap, Forgat f) {
 }
 
 TEST_F(PrintQueue, EveryFormMeasuresFromThePrintableCornerOfThePageAsItStands) {
-  for (const auto& [nev, ppd] : {std::pair{kAltalanos, [] {
-                                             QFile f(kAltalanosPpd);
-                                             return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll())
-                                                                                : QString();
-                                           }()},
-                                 std::pair{kNegyMargo, negyMargoPpd(false)},
-                                 std::pair{kNegyMargoJobbra, negyMargoPpd(true)}}) {
-    ASSERT_FALSE(ppd.isEmpty()) << qPrintable(kAltalanosPpd);
+  QFile altalanos(kAltalanosPpd);
+  ASSERT_TRUE(altalanos.open(QIODevice::ReadOnly)) << qPrintable(kAltalanosPpd);
+  const QString altalanosPpd = QString::fromLatin1(altalanos.readAll());
+  for (const auto& [nev, felvesz] : std::initializer_list<std::pair<QString, std::function<bool()>>>{
+           {kAltalanos, [&] { return cupsScheduler().addFileQueue(kAltalanos, altalanosPpd); }},
+           {kNegyMargo, [] { return cupsScheduler().addFileQueue(kNegyMargo, negyMargoPpd(QStringLiteral("Plus90"))); }},
+           {kNegyMargoJobbra,
+            [] { return cupsScheduler().addFileQueue(kNegyMargoJobbra, negyMargoPpd(QStringLiteral("Minus90"))); }},
+           {kNevtelen, [] { return cupsScheduler().addFileQueue(kNevtelen, negyMargoPpd({}, QMarginsF(22, 11, 33, 47))); }},
+           {kDriverless, [] { return cupsScheduler().addEverywhereQueue(kDriverless, driverlessAttr()); }},
+           {kNyers, [] { return cupsScheduler().addRawQueue(kNyers); }}}) {
     if (QPrinterInfo::printerInfo(nev).isNull()) {
-      ASSERT_TRUE(cupsScheduler().addFileQueue(nev, ppd)) << qPrintable(cupsScheduler().log());
+      ASSERT_TRUE(felvesz()) << qPrintable(nev) << ": " << qPrintable(cupsScheduler().reason()) << "\n"
+                             << qPrintable(cupsScheduler().log());
     }
   }
   QtPrinter nyomtato{folder.path()};  // lists the queues just added
@@ -478,9 +568,13 @@ TEST_F(PrintQueue, EveryFormMeasuresFromThePrintableCornerOfThePageAsItStands) {
     const QString& sor;
     QMarginsF szel;  // of the upright paper, mm
     Forgat forgat;
-  } sorok[] = {{kAltalanos, QMarginsF(18, 36, 18, 36) * pdf::kMmPerPt, Forgat::Balra},
-               {kNegyMargo, QMarginsF(28, 19, 14, 40) * pdf::kMmPerPt, Forgat::Balra},
-               {kNegyMargoJobbra, QMarginsF(28, 19, 14, 40) * pdf::kMmPerPt, Forgat::Jobbra}};
+    bool barmilyenMeret;  // takes any paper size
+  } sorok[] = {{kAltalanos, QMarginsF(18, 36, 18, 36) * pdf::kMmPerPt, Forgat::Balra, false},
+               {kNegyMargo, QMarginsF(28, 19, 14, 40) * pdf::kMmPerPt, Forgat::Balra, true},
+               {kNegyMargoJobbra, QMarginsF(28, 19, 14, 40) * pdf::kMmPerPt, Forgat::Jobbra, true},
+               {kNevtelen, QMarginsF(22, 11, 33, 47) * pdf::kMmPerPt, Forgat::Jobbra, true},
+               {kDriverless, QMarginsF(4.94, 2.82, 8.11, 15.17), Forgat::Jobbra, false},
+               {kNyers, QMarginsF(), Forgat::Nem, true}};
   const QString lapFajl = folder.file(QStringLiteral("lap.pdf"));
   for (const auto& u : urlapok) {
     index = int(nyomtato.printerNames().indexOf(QtPrinter::kPdfName));
@@ -490,17 +584,29 @@ TEST_F(PrintQueue, EveryFormMeasuresFromThePrintableCornerOfThePageAsItStands) {
     ASSERT_EQ(minta.size(), 1u) << u.urlap;
     ASSERT_FALSE(minta[0].words.empty()) << u.urlap;
     for (const auto& s : sorok) {
-      if (u.barmilyenMeret && s.sor == kAltalanos) continue;
       SCOPED_TRACE(testing::Message() << u.urlap << " on " << s.sor.toStdString());
       index = int(nyomtato.printerNames().indexOf(s.sor));
       ASSERT_GE(index, 0);
       ASSERT_TRUE(nyomtatora());
       messages.shown.clear();
-      ASSERT_TRUE(u.nyomtat());
-      EXPECT_TRUE(messages.shown.empty());
+      // A paper the driver lacks is said, and nothing reaches the queue.
+      if (u.barmilyenMeret && !s.barmilyenMeret) {
+        const qsizetype jobs = cupsScheduler().jobs(QStringLiteral("all"), s.sor).size();
+        EXPECT_FALSE(u.nyomtat());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.contains(
+            QStringLiteral("a(z) %1 nyomtató nem fogad 210 x 105 mm-es papírt.").arg(s.sor)))
+            << qPrintable(messages.shown[0].text);
+        EXPECT_EQ(cupsScheduler().jobs(QStringLiteral("all"), s.sor).size(), jobs);
+        continue;
+      }
+      const bool nyomtatott = u.nyomtat();
+      EXPECT_TRUE(nyomtatott);
+      EXPECT_TRUE(messages.shown.empty()) << qPrintable(messages.shown.empty() ? QString() : messages.shown[0].text);
+      if (!nyomtatott) continue;
       ASSERT_TRUE(cupsScheduler().waitIdle(60000, s.sor)) << qPrintable(cupsScheduler().log());
       const std::vector<pdf::Page> lap = lapok(s.sor, lapFajl);
-      ASSERT_EQ(lap.size(), 1u);
+      ASSERT_EQ(lap.size(), 1u) << qPrintable(cupsScheduler().sheetFile(s.sor)) << "\n" << qPrintable(cupsScheduler().log());
       const Forgat forgat = u.fordul ? s.forgat : Forgat::Nem;
       const QPointF sarok = forgat == Forgat::Nem    ? QPointF(s.szel.left(), s.szel.top())
                             : forgat == Forgat::Balra ? QPointF(s.szel.bottom(), s.szel.left())

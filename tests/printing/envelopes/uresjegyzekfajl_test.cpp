@@ -1,12 +1,15 @@
 // The empty posting-list sheet made at build time: a zip file holding a workbook whose shared
-// strings carry the header texts, printed A4 landscape with the header row on every page.
+// strings carry the header texts, printed A4 landscape with the header row on every page, its
+// first column wide enough for its labels.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -59,6 +62,26 @@ TEST(UresJegyzekFajl, IsAWorkbookWithTheHeaderTextsAndItsPrintSetUp) {
   EXPECT_TRUE(lap.contains(R"(<c r="A45")"));  // the 40th numbered row
   // The header row (row 5) repeats on every printed page.
   EXPECT_TRUE(tag.value("xl/workbook.xml").contains("_xlnm.Print_Titles\" localSheetId=\"0\">'Feladójegyzék'!$5:$5"));
+
+  // Every text of the first column but the title (merged across the sheet) fits the column: a
+  // bold character a tenth wider than the width's unit, and a character's room besides.
+  const double szeles = QRegularExpression(QStringLiteral(R"x(<col min="1" max="1" width="([\d.]+)")x"))
+                            .match(QString::fromUtf8(lap))
+                            .captured(1)
+                            .toDouble();
+  QStringList sst;
+  for (auto it = QRegularExpression(QStringLiteral("<si><t>([^<]*)</t></si>")).globalMatch(szovegek); it.hasNext();)
+    sst << it.next().captured(1);
+  int db = 0;
+  for (auto it = QRegularExpression(QStringLiteral(R"x(<c r="A(\d+)"[^>]*t="s"><v>(\d+)</v>)x")).globalMatch(QString::fromUtf8(lap));
+       it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(1) == QLatin1String("1")) continue;
+    const QString t = sst.value(m.captured(2).toInt());
+    EXPECT_GE(szeles, t.size() * 1.1 + 1) << t.toStdString();
+    ++db;
+  }
+  EXPECT_GE(db, 3);
 }
 
 }  // namespace
