@@ -168,13 +168,21 @@ wait "$masodik" 2>/dev/null
 sed -i 's/^frissites=.*/frissites=1/' "$prog/lavindor-gep.lock"
 : >"$prog/lavindor.lock"
 before=$(snapshot)
-if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
-  (cd "$work" && exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
-    QT_QPA_PLATFORM=xcb "$0/lavindor" & p=$!
-    xdotool search --sync --name "^Figyelem!$" windowfocus --sync key Escape
-    wait $p' "$prog" >"$work/hetedik.txt" 2>&1) &
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  # An X server of its own, on a display number it chooses itself (free whatever other tests
+  # start meanwhile).
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/kijelzo" >/dev/null 2>&1 &
+  pids+=("$!")
+  for _ in $(seq 1 100); do
+    [ -s "$work/kijelzo" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/kijelzo" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/kijelzo")"
+  (cd "$work" && QT_QPA_PLATFORM=xcb exec "$prog/lavindor") >"$work/hetedik.txt" 2>&1 &
   hetedik=$!
   pids+=("$hetedik")
+  timeout 60 xdotool search --sync --onlyvisible --name "^Figyelem!$" windowfocus --sync key Escape >>"$work/hetedik.txt" 2>&1
   for _ in $(seq 1 300); do
     kill -0 "$hetedik" 2>/dev/null || break
     sleep 0.1
@@ -188,6 +196,6 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   [ "$rc" -eq 1 ] || { cat "$work/hetedik.txt"; fail "the start ended with $rc at Escape, not 1"; }
   [ "$(snapshot)" = "$before" ] || fail "Escape at the question changed the folder"
 else
-  echo "(xvfb-run or xdotool missing: Escape at the question was not tried)"
+  echo "(Xvfb or xdotool missing: Escape at the question was not tried)"
 fi
 echo "OK"
