@@ -267,6 +267,7 @@ void UlapLap::chkCimzettCsereUlap_Click(const UlapCimzett& f) {
     lbUHelyseg->setText(asStored(n.Helyseg));
     lbUIrszam->setText(asStored(n.Irsz));
   }
+  Picture6->refit();  // each caption as wide as its new text
 }
 
 void UlapLap::chkUtanvetR_Click() { lbUtXR->setVisible(chkUtanvetR->value() == 1); }

@@ -172,12 +172,15 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
   // Every page standing; then lying the return-receipt card (turned back upright, with its
   // boxes; the official receipt shows its lying picture without them) and the two sided forms,
   // front and back, and their backs standing.
+  // Last, the cash-on-delivery front with the addressee swapped: the payee's captions take the
+  // payer's longer texts whole.
   const struct {
     int oldal;
-    bool fekvo, hatul;
+    bool fekvo, hatul, csere = false;
   } esetek[] = {{0, false, false}, {1, false, false}, {2, false, false}, {3, false, false}, {4, false, false},
                 {5, false, false}, {6, false, false}, {7, false, false}, {1, true, false},  {6, true, false},
-                {7, true, false},  {6, true, true},   {7, true, true},   {6, false, true},  {7, false, true}};
+                {7, true, false},  {6, true, true},   {7, true, true},   {6, false, true},  {7, false, true},
+                {7, false, false, true}};
   for (const auto& e : esetek) {
     SCOPED_TRACE(testing::Message() << e.oldal << (e.fekvo ? " lying" : " standing") << (e.hatul ? " back" : ""));
     (e.fekvo ? w->OpOrientacioFekvo : w->OpOrientacioAllo)->click();
@@ -193,6 +196,7 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
     QPushButton* fordito = oldal8 == 6 ? w->rcsekkLap->cmdOldalCsere : oldal8 == 7 ? w->ulapLap->cmdUtanvetOdalCsere : nullptr;
     const QString elol = oldal8 == 6 ? kRcsekkElolap : kUlapElolap;
     if (fordito && (fordito->text() == elol) == e.hatul) fordito->click();
+    if (e.csere) w->ulapLap->chkCimzettCsereUlap->setValue(1);
     QApplication::processEvents();
     const QWidget* oldal = w->lapok[size_t(oldal8)];
     QStringList kepen;
@@ -213,6 +217,7 @@ TEST_F(AblakTest, EveryPagesPictureShowsThePayerAsItsPrint) {
       if (auto* e = qobject_cast<const QLineEdit*>(c))
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString() << " shows its text's end";
     }
+    if (e.csere) continue;  // the captions only: the payer's data then print in the payee's place
     nyomtato.clearLog();
     w->cmdPrint_Click();
     ASSERT_FALSE(nyomtato.documents().empty());
