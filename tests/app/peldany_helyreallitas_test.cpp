@@ -445,7 +445,7 @@ TEST(Helyreallitas, TemporaryNamesAreTheChangesOwn) {
   // Leftovers that no journal names (of an earlier version or another change) go at the start.
   TempFolder f;
   f.put(kNevekFile, parNevek(2));
-  for (const QString& n : {a.nevek, b.kozl, kNevekTempFile, kKozl3sorTempFile, QStringLiteral("nevek1-1-ab.bak")})
+  for (const QString& n : {a.nevek, b.kozl, kNevekTempFile, kKozl3sorTempFile, QStringLiteral("nevek1-1-0000abcd.bak")})
     f.put(n, "x");
   fizetoParHelyreallitas(f.path());
   EXPECT_EQ(f.entries(), QStringList{kNevekFile});
