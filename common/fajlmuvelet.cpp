@@ -469,6 +469,14 @@ FajlEredmeny linkeles(const QString& from, const QString& to) {
   return ::link(fajlUt(from).constData(), fajlUt(to).constData()) == 0 ? FajlEredmeny{} : hibaErrno();
 }
 
+FajlEredmeny linkelesLeirobol(int fd, const QString& to) {
+  if (const int h = horogUton(FajlHivas::Linkeles, to)) return FajlEredmeny::hiba(h);
+  const QByteArray sajat = "/proc/self/fd/" + QByteArray::number(fd);
+  return ::linkat(AT_FDCWD, sajat.constData(), AT_FDCWD, fajlUt(to).constData(), AT_SYMLINK_FOLLOW) == 0
+             ? FajlEredmeny{}
+             : hibaErrno();
+}
+
 FajlEredmeny fajlIras(const QString& path, const QByteArray& bytes, int flags) {
   FajlEredmeny e;
   const int fd = regularisNyitas(path, O_WRONLY | O_CREAT | flags, &e);

@@ -150,6 +150,10 @@ FajlEredmeny torles(const QString& path);
 FajlEredmeny idoFrissites(const QString& path);
 // A second name `to` (which must not exist) for the file `from`.
 FajlEredmeny linkeles(const QString& from, const QString& to);
+// A second name `to` (which must not exist) for the open file `fd`: the very file the descriptor
+// holds, whatever stands at its name meanwhile. EPERM, EOPNOTSUPP or ENOENT where the file system
+// has no hard links or the system cannot reach a descriptor's file (no /proc).
+FajlEredmeny linkelesLeirobol(int fd, const QString& to);
 // A copy of the regular file `from` under the new name `to` (which must not exist), flushed to
 // the disk; on failure the copy is removed.
 FajlEredmeny fajlMasolas(const QString& from, const QString& to);

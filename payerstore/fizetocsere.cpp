@@ -39,21 +39,22 @@ const QByteArray kForrasJel = "FORRAS";
 // A backup name for a file that did not exist before the change.
 const QString kNincs = QStringLiteral("-");
 
-// The second name a backup goes back under, in an undo.
+// The second name a backup goes back under, in an undo, and a new file goes to its target under.
 const QString kKoztesUtotag = QStringLiteral(".vissza");
 
 // The names the program gives the files of a change, exactly and in their case: the new files
-// (also the fixed names of earlier versions), the backups, and a backup's second name of an
-// undo. A tag is the process number and eight hex digits (veletlenJel).
+// (also the fixed names of earlier versions), the backups, and the second name a new file or a
+// backup takes on its way to its target. A tag is the process number and eight hex digits
+// (veletlenJel).
 enum class Sajat { Uj, Mentes, Koztes };
 bool sajatNev(const QString& nev, int fajl, Sajat mi) {
   static const QRegularExpression minta[2][3] = {
       {QRegularExpression(QStringLiteral("\\Anevx(-[0-9]+-[0-9a-f]{8})?\\.dat\\z")),
        QRegularExpression(QStringLiteral("\\Anevek1-[0-9]+-[0-9a-f]{8}\\.bak\\z")),
-       QRegularExpression(QStringLiteral("\\Anevek1-[0-9]+-[0-9a-f]{8}\\.bak\\.vissza\\z"))},
+       QRegularExpression(QStringLiteral("\\A(nevx(-[0-9]+-[0-9a-f]{8})?\\.dat|nevek1-[0-9]+-[0-9a-f]{8}\\.bak)\\.vissza\\z"))},
       {QRegularExpression(QStringLiteral("\\Axxkoz(-[0-9]+-[0-9a-f]{8})?\\.dat\\z")),
        QRegularExpression(QStringLiteral("\\Akozl3sor-[0-9]+-[0-9a-f]{8}\\.bak\\z")),
-       QRegularExpression(QStringLiteral("\\Akozl3sor-[0-9]+-[0-9a-f]{8}\\.bak\\.vissza\\z"))}};
+       QRegularExpression(QStringLiteral("\\A(xxkoz(-[0-9]+-[0-9a-f]{8})?\\.dat|kozl3sor-[0-9]+-[0-9a-f]{8}\\.bak)\\.vissza\\z"))}};
   return minta[fajl][int(mi)].match(nev).hasMatch();
 }
 
@@ -186,10 +187,10 @@ Valasz<QString> mappaUt(const QString& mappa) {
   return v.hiba();
 }
 
-// The names a rename of the journal acts on: its new file, its target, the target's backup and
-// the backup's second name of an undo.
+// The names a rename of the journal acts on: its new file, its target, the new file's second name
+// on its way to the target, the target's backup and the backup's second name of an undo.
 QStringList atnevezesNevei(const Atnevezes& a) {
-  QStringList out{a.honnan, a.hova};
+  QStringList out{a.honnan, a.hova, a.honnan + kKoztesUtotag};
   if (!a.mentes.isEmpty() && a.mentes != kNincs) out << a.mentes << a.mentes + kKoztesUtotag;
   return out;
 }
@@ -308,6 +309,28 @@ Valasz<QString> sajatUjFajl(const QDir& dir, const QString& nev, const Atnevezes
   return QString();
 }
 
+// Why the new file of the rename `i` of a journal, `meret` bytes long (named `nev`), is not one to
+// put in place (empty: it is): its digest (`kivonat` reads it) is not the one recorded; a journal
+// of an earlier version, which records none, puts in place only a file of whole records of the
+// pair. A read that fails is its error.
+Valasz<QString> ujFajlBizonyitas(const Atnevezes& a, int i, const QString& nev, qint64 meret,
+                                 const std::function<Valasz<QByteArray>()>& kivonat) {
+  if (a.kivonat.isEmpty()) {
+    const int hossz = i == 0 ? NevekRekord::Length : Kozl3sorRekord::Length;
+    if (meret % hossz == 0) return QString();
+    return QStringLiteral("a program egy korábbi változatáé, és a(z) %1 fájl hossza (%2 bájt) nem egész számú %3 "
+                          "bájtos rekord")
+        .arg(nev)
+        .arg(meret)
+        .arg(hossz);
+  }
+  const Valasz<QByteArray> k = kivonat();
+  if (!k && (k.hiba().errnum != ENOENT || !k.hiba().fajta.isEmpty())) return k.hiba();
+  if (!k || *k != a.kivonat)
+    return QStringLiteral("a(z) %1 fájl tartalma nem az, amelyet a program a változáskor írt").arg(nev);
+  return QString();
+}
+
 // Why the recovery may not act on the files the journal names (empty: it may). It renames or
 // deletes a file only where it can prove that file is the one the change wrote. Going forward,
 // each new file, at its name or at its target's, holds what its digest recorded. Going back, a
@@ -321,18 +344,12 @@ Valasz<QString> bizonyitas(const QDir& dir, const Naplo& n, bool elore) {
     if (!u) return u.hiba();
     if (!c) return c.hiba();
     if (elore) {
+      // The new file at its name, or at its target's once renamed.
       const bool ujNeven = u->regularis() && !c->azonos(*u);
-      // Journals of earlier versions carry no digest: their renames go on as they did, but put in
-      // place only a file of whole records of the pair.
-      const int hossz = i == 0 ? NevekRekord::Length : Kozl3sorRekord::Length;
-      if (const FajlAdat& f = ujNeven ? *u : *c; a.kivonat.isEmpty() && f.regularis() && f.meret % hossz != 0)
-        return QStringLiteral("a program egy korábbi változatáé, és a(z) %1 fájl hossza (%2 bájt) nem egész számú "
-                              "%3 bájtos rekord")
-            .arg(ujNeven ? a.honnan : a.hova)
-            .arg(f.meret)
-            .arg(hossz);
-      if (a.kivonat.isEmpty()) continue;
-      const Valasz<QString> v = sajatUjFajl(dir, ujNeven ? a.honnan : a.hova, a);
+      const QString nev = ujNeven ? a.honnan : a.hova;
+      const Valasz<QString> v = ujFajlBizonyitas(a, i, nev, (ujNeven ? u : c)->meret, [&] {
+        return fajlKivonatUton(dir.filePath(nev), quint64(atnevezesNevei(a).size()));
+      });
       if (!v || !v->isEmpty()) return v;
       continue;
     }
@@ -694,13 +711,57 @@ namespace {
 // journal stays or cannot be asked about; once the recovery gets through, the pair changes again.
 const QString kAmigNem = QStringLiteral("\r\nAmíg ez így marad, a program nem módosítja a címzettek fájljait.");
 
+// Puts the new file of the rename `i` of `n` in its target's place, race-proof: the file is opened
+// without following a link and proven again through its descriptor (a file put at its name since
+// the recovery's checks is never taken); that very descriptor gets a second name, which replaces
+// the target by a rename, and the new file's name goes. Where the file system has no hard links,
+// by a rename of the new file itself. The target must then be the proven file; a file put in its
+// way goes back out. Why a file at a name is not the change's own, into `idegen`; any other
+// failure is the result.
+FajlEredmeny helyere(const QDir& dir, const Naplo& n, int i, QString& idegen) {
+  const Atnevezes& a = n.a[i];
+  const QString honnan = dir.filePath(a.honnan), hova = dir.filePath(a.hova), koztes = honnan + kKoztesUtotag;
+  // A second name left by an earlier try goes first.
+  FajlEredmeny e = torles(koztes);
+  const int fd = e ? linkNelkulNyitas(honnan, O_RDONLY, &e) : -1;
+  if (fd < 0) {
+    if (e.fajta == QStringLiteral("link")) idegen = QStringLiteral("a(z) %1 link").arg(a.honnan);
+    else if (!e.fajta.isEmpty()) idegen = QStringLiteral("a(z) %1 fájlnak más neve is van (hard link)").arg(a.honnan);
+    return e;
+  }
+  const Valasz<FajlAdat> f = fajlAdat(fd, a.honnan, honnan);
+  const Valasz<QString> v = f ? ujFajlBizonyitas(a, i, a.honnan, f->meret, [&] { return fajlKivonat(fd, a.honnan); })
+                              : Valasz<QString>(f.hiba());
+  if (!v) e = v.hiba();
+  else if (!v->isEmpty()) idegen = *v;
+  QString athelyezett = honnan;  // the name that went to the target
+  if (e && idegen.isEmpty()) {
+    e = linkelesLeirobol(fd, koztes);
+    if (e) athelyezett = koztes;
+    else if (e.errnum == EPERM || e.errnum == EOPNOTSUPP) e = {};
+    if (e) e = atnevezes(athelyezett, hova);
+    if (!e && athelyezett != honnan) torles(koztes);
+    const Valasz<FajlAdat> most = e ? fajlAdat(hova, false) : Valasz<FajlAdat>(e);
+    if (e && !most) e = most.hiba();
+    if (e && !most->azonos(*f)) {
+      idegen = QStringLiteral("a(z) %1 helyére más fájl került").arg(a.hova);
+      atnevezes(hova, athelyezett);
+    }
+    if (e && idegen.isEmpty() && athelyezett != honnan) e = torles(honnan);
+  }
+  ::close(fd);
+  return e;
+}
+
 // Roll forward: every rename whose new file is still there, in the original order, each
 // target's change-in-place journal settled first; then the folder's flush and the last step.
 CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
   const QDir dir(folder);
   CsereHelyreallitas h;
   FajlEredmeny e;
-  for (const Atnevezes& a : n.a) {
+  QString idegen;
+  for (int i = 0; i < 2 && e && idegen.isEmpty(); ++i) {
+    const Atnevezes& a = n.a[i];
     const QString honnan = dir.filePath(a.honnan);
     const Valasz<bool> van = regularis(honnan);
     if (e && !van) e = van.hiba();
@@ -708,8 +769,9 @@ CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
     // A rename whose old name came back leaves two names of one file: the old one goes.
     const Valasz<FajlAdat> u = fajlAdat(honnan), c = fajlAdat(dir.filePath(a.hova));
     if (e && (!u || !c)) e = !u ? u.hiba() : c.hiba();
-    if (e && *van) e = c->azonos(*u) ? torles(honnan) : atnevezes(honnan, dir.filePath(a.hova));
+    if (e && *van) e = c->azonos(*u) ? torles(honnan) : helyere(dir, n, i, idegen);
   }
+  if (!idegen.isEmpty()) return {true, naploIdegenUzenet(kCsereNaploFile, idegen) + kAmigNem, {}};
   // The renames are made; only their folder's flush failed: the journal stays for the next start.
   const FajlEredmeny m = e ? mappaSzinkron(folder) : FajlEredmeny{};
   const std::optional<QString> maradt = e && m ? lezaras(folder, n) : std::nullopt;

@@ -367,6 +367,32 @@ TEST_F(CsereTest, ALostNewFileIsNoRenamedOne) {
   }
 }
 
+// A link put at a new file's name between the recovery's checks and the roll-forward is never
+// given the payer file's name: the file the checks proved is put in place, the file outside
+// stays as it was.
+TEST_F(CsereTest, ALinkPutAtANewFileAfterTheChecksIsNotPutInPlace) {
+  TempFolder kint;
+  kint.put("mas.dat", regiPar(2).nevek);
+  ujFajlok();
+  EXPECT_THROW(fizetoParCsere(folder.path(), kNevekTempFile, kKozl3sorTempFile,
+                              [](CsereLepes l) { return l == CsereLepes::Atnevezes1 ? throw Leall{} : true; }),
+               Leall);
+  bool csere = false;
+  {
+    FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+      if (!csere && f == kNevekFile && (c == FajlHivas::Atnevezes || c == FajlHivas::Linkeles || c == FajlHivas::Torles)) {
+        csere = QFile::remove(folder.file(kNevekTempFile)) && QFile::link(kint.file("mas.dat"), folder.file(kNevekTempFile));
+      }
+      return 0;
+    });
+    EXPECT_FALSE(fizetoParHelyreallitas(folder.path()).fuggoben);
+  }
+  ASSERT_TRUE(csere);
+  EXPECT_FALSE(QFileInfo(folder.file(kNevekFile)).isSymLink());
+  EXPECT_EQ(allapot(folder, regi, uj), 1);
+  EXPECT_EQ(kint.bytes("mas.dat"), regiPar(2).nevek);
+}
+
 // The new files' names are on the disk before the journal: a failed flush of them refuses the
 // change, no journal written.
 TEST_F(CsereTest, TheNewNamesAreFlushedBeforeTheJournal) {
