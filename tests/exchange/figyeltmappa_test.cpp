@@ -18,6 +18,7 @@
 #include "payerstore/fizetocsere.h"
 #include "payerstore/parok.h"
 #include "support/gyerek.h"
+#include "support/regifajl.h"
 #include "tests/exchange/csere.h"
 #include "tests/exchange/tick.h"
 
@@ -294,6 +295,28 @@ TEST_F(Figyelt, NoWriteWhenThePayerFileCouldNotBeRead) {
   for (const RecordedMessageBoxes::Shown& m : uzenetek.shown) EXPECT_EQ(m.text, hiba);
   EXPECT_FALSE(prog.exists(kKozl3sorFile));
   EXPECT_FALSE(QFileInfo(prog.file(kNevekFile)).exists());
+}
+
+// While the payer file is not whole the import is refused, said once, and the watching goes on:
+// once the file is converted, the waiting file is imported.
+TEST_F(Figyelt, ARefusalWhileThePayerFileIsNotWholeKeepsWatching) {
+  prog.put(kNevekFile, regiNevekFajl(3));
+  figyelt.put("x.csv", "A;;;;;;1\n");
+  for (int i = 0; i < 2; ++i) {
+    ketTick();
+    EXPECT_TRUE(idozito) << i;
+  }
+  ASSERT_EQ(uzenetek.shown.size(), 1u);
+  EXPECT_TRUE(uzenetek.shown[0].text.endsWith(QString::fromUtf8(
+      "A figyelt mappa figyelése folytatódik: a(z) x.csv fájl a mappában vár, és importálásra kerül, amint a "
+      "címzettek fájljai ismét módosíthatók.")));
+  EXPECT_EQ(fajlok(), QStringList{"x.csv"});
+  mnuKonertal(p, a);
+  Timer1_Timer(p, set, elozo, a);
+  EXPECT_EQ(fizetokSzama(prog), 4);
+  EXPECT_EQ(nev(prog, 4), "A");
+  EXPECT_EQ(fajlok(), QStringList());
+  EXPECT_TRUE(idozito);
 }
 
 TEST_F(Figyelt, NamesThatAreNoUtf8AreReportedOnce) {
