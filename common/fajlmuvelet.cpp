@@ -66,6 +66,10 @@ void fajlMeretKorlatHibakent() {
 }
 
 QString FajlEredmeny::nemOlvashato(const QString& fajl) const {
+  if (!naplo.isEmpty())
+    return QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem olvasható és nem "
+                          "módosítható.")
+        .arg(naplo, miert(), fajl);
   return QStringLiteral("A(z) %1 fájl nem olvasható: %2.").arg(fajl, miert());
 }
 

@@ -53,10 +53,8 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
       !k.ok()) {
     nyitas_ = k.hiba();
     openErrno_ = nyitas_.errnum;
-    error_ = !k.naploKerdes ? helybenNemVonhatoVisszaUzenet(name, nyitas_)
-                            : QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem "
-                                             "olvasható és nem módosítható.")
-                                  .arg(helybenNaploNeve(QFileInfo(path_).fileName()), nyitas_.miert(), name);
+    if (k.naploKerdes) nyitas_.naplo = helybenNaploNeve(QFileInfo(path_).fileName());
+    error_ = !k.naploKerdes ? helybenNemVonhatoVisszaUzenet(name, nyitas_) : nyitas_.nemOlvashato(name);
     return;
   }
   FajlEredmeny h;
@@ -202,6 +200,11 @@ MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAlla
   for (const RekordIras& w : irasok) {
     const RecordFile& f = w.f;
     e.fajl = f.name_;
+    // A file whose journal cannot be asked about is a file that cannot be read.
+    if (!f.nyitas_.naplo.isEmpty()) {
+      f.olvasasiHiba(f.nyitas_);
+      return olvasasNelkul(f, f.name_);
+    }
     if (!f.writable_ || w.n < 1 || w.bytes.size() != f.len_) {
       e.allapot = MentesAllapot::Valtozatlan;
       if (f.openErrno_ != 0) e.ok = rendszerHiba(f.openErrno_);
@@ -247,7 +250,8 @@ MentesEredmeny olvasasNelkul(const RecordFile& f, const QString& name) {
   e.allapot = MentesAllapot::Valtozatlan;
   e.fajl = name;
   e.olvasasi = true;
-  e.ok = f.olvasasEredmeny().miert();
+  const FajlEredmeny& o = f.olvasasEredmeny();
+  e.ok = o.naplo.isEmpty() ? o.miert() : QStringLiteral("a(z) %1 napló nem vizsgálható: %2").arg(o.naplo, o.miert());
   return e;
 }
 
