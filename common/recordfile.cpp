@@ -84,11 +84,17 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
 RecordFile::~RecordFile() { close(); }
 
 Valasz<int32_t> RecordFile::count() const {
+  const Valasz<qint64> h = hossz();
+  if (!h) return h.hiba();
+  return static_cast<int32_t>(*h / len_);
+}
+
+Valasz<qint64> RecordFile::hossz() const {
   // Nothing open: a missing file that could not be created, or something else than a regular
   // file at the name (said where it is found), holds no records; a file whose opening failed
-  // (its question, the open itself) is no count of 0.
+  // (its question, the open itself) is no length of 0.
   if (fd_ < 0) {
-    if (nyitas_.errnum == 0) return int32_t(0);
+    if (nyitas_.errnum == 0) return qint64(0);
     olvasasiHiba(nyitas_);
     return nyitas_;
   }
@@ -98,7 +104,7 @@ Valasz<int32_t> RecordFile::count() const {
     error_ = olvasasHiba_;
     return a.hiba();
   }
-  return static_cast<int32_t>(a->meret / len_);
+  return a->meret;
 }
 
 bool RecordFile::appendBytes(const QByteArray& bytes) {
