@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,6 +13,7 @@
 
 #include "common/betutip.h"
 #include "common/cimkesetup.h"
+#include "common/felkesz.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "layouts/factory.h"
@@ -146,7 +150,35 @@ CimkeSetupRekord gyariRekord<CimkeSetupRekord>() {
   return r;
 }
 
+namespace {
+
+// The first-start files.
+const QStringList& gyariFajlok() {
+  static const QStringList f = {kSetFile,      kSetTertiFile, kSetIrat2File, kSetFvevenyFile, kSetRcsekkFile, kSetUlapFile,
+                                kBoritekFile,  kFjSetFile,    kBetutipFile,  kBetumeretFile,  kCimkeSetupFile};
+  return f;
+}
+
+// The temporary files an earlier first start left when it was ended midway: each file's name as
+// the program opens it (egeszIras), followed by ".uj-" and a process number; nothing else.
+void ideiglenesekTorlese(const QString& folder) {
+  const Valasz<QList<QByteArray>> lista = mappaNevek(folder);
+  if (!lista) return;
+  QStringList nevek;
+  for (const QByteArray& b : *lista) nevek << QFile::decodeName(b);
+  QStringList sajat;
+  for (const QString& f : gyariFajlok()) {
+    const auto kis = std::find_if(nevek.begin(), nevek.end(), [&](const QString& n) { return n.compare(f, Qt::CaseInsensitive) == 0; });
+    sajat << QRegularExpression::escape(nevek.contains(f) || kis == nevek.end() ? f : *kis);
+  }
+  const QRegularExpression minta(QStringLiteral("\\A(%1)\\.uj-[0-9]+\\z").arg(sajat.join(QLatin1Char('|'))));
+  maradekokTorlese(folder, [&](const QString& n) { return minta.match(n).hasMatch(); });
+}
+
+}  // namespace
+
 QStringList gyariFajlokLetrehozasa(const QString& folder) {
+  ideiglenesekTorlese(folder);
   QStringList failed;
   auto make = [&](const QString& name, bool ok) {
     if (!ok) failed << name;
