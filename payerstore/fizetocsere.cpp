@@ -717,7 +717,7 @@ const QString kAmigNem = QStringLiteral("\r\nAmíg ez így marad, a program nem 
 // the target by a rename, and the new file's name goes. Where the file system has no hard links,
 // by a rename of the new file itself. The target must then be the proven file; a file put in its
 // way goes back out. Why a file at a name is not the change's own, into `idegen`; any other
-// failure is the result.
+// failure is the result (a file whose every name went meanwhile is not put in place).
 FajlEredmeny helyere(const QDir& dir, const Naplo& n, int i, QString& idegen) {
   const Atnevezes& a = n.a[i];
   const QString honnan = dir.filePath(a.honnan), hova = dir.filePath(a.hova), koztes = honnan + kKoztesUtotag;
@@ -737,8 +737,11 @@ FajlEredmeny helyere(const QDir& dir, const Naplo& n, int i, QString& idegen) {
   QString athelyezett = honnan;  // the name that went to the target
   if (e && idegen.isEmpty()) {
     e = linkelesLeirobol(fd, koztes);
+    // No hard links on the file system, or no way to a descriptor's file (no /proc, while the
+    // file still has its name): by its name.
+    const Valasz<FajlAdat> nevei = e.errnum == ENOENT ? fajlAdat(fd, a.honnan, honnan) : Valasz<FajlAdat>(FajlAdat{});
     if (e) athelyezett = koztes;
-    else if (e.errnum == EPERM || e.errnum == EOPNOTSUPP) e = {};
+    else if (e.errnum == EPERM || e.errnum == EOPNOTSUPP || (e.errnum == ENOENT && nevei && nevei->linkek > 0)) e = {};
     if (e) e = atnevezes(athelyezett, hova);
     if (!e && athelyezett != honnan) torles(koztes);
     const Valasz<FajlAdat> most = e ? fajlAdat(hova, false) : Valasz<FajlAdat>(e);
