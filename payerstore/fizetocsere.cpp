@@ -187,6 +187,21 @@ Valasz<QString> mappaUt(const QString& mappa) {
   return v.hiba();
 }
 
+// The watched folder as Set.dat names it (empty: none). A read of Set.dat that fails is its error.
+Valasz<QString> figyeltMappaja(const QString& folder) {
+  FajlEredmeny e;
+  const std::optional<QByteArray> b = regularisOlvasas(dataPath(folder, kSetFile), SetRekord::Length, &e);
+  if (!e) return e;
+  SetRekord set;
+  decodeRecord(b.value_or(QByteArray()), set);
+  return trimmed(set.AutBeolvasMappa);
+}
+
+// The watched folder `figyelt` as the timer takes it: against the program folder where relative.
+QString figyeltUtja(const QString& folder, const QString& figyelt) {
+  return QDir::cleanPath(QDir(folder).absoluteFilePath(figyelt));
+}
+
 // The names a rename of the journal acts on: its new file, its target, the new file's second name
 // on its way to the target, the target's backup and the backup's second name of an undo.
 QStringList atnevezesNevei(const Atnevezes& a) {
@@ -244,26 +259,20 @@ Valasz<QString> csereIdegen(const QString& folder, Naplo& n) {
   const QString nev = QFileInfo(n.forras).fileName();
   if (!nev.endsWith(kAtvetelUtotag) || !nev.chopped(kAtvetelUtotag.size()).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
     return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappa átvett fájlja").arg(n.forras);
-  FajlEredmeny e;
-  const std::optional<QByteArray> b = regularisOlvasas(dataPath(folder, kSetFile), SetRekord::Length, &e);
-  if (!e) return e;
-  SetRekord set;
-  decodeRecord(b.value_or(QByteArray()), set);
-  const QString figyelt = trimmed(set.AutBeolvasMappa);
-  if (figyelt.isEmpty())
+  const Valasz<QString> figyelt = figyeltMappaja(folder);
+  if (!figyelt) return figyelt.hiba();
+  if (figyelt->isEmpty())
     return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában áll: a(z) %2 nem nevez meg figyelt mappát")
         .arg(n.forras, kSetFile);
-  // The watched folder as the timer takes it: against the program folder where it is relative.
-  const QString figyeltUt = QDir::cleanPath(QDir(folder).absoluteFilePath(figyelt));
   if (nevSzerint) {
-    n.forrasUt = QDir(figyeltUt).filePath(nev);
+    n.forrasUt = QDir(figyeltUtja(folder, *figyelt)).filePath(nev);
     return QString();
   }
-  const Valasz<QString> sajat = mappaUt(figyeltUt), forrasMappa = mappaUt(QFileInfo(n.forras).path());
+  const Valasz<QString> sajat = mappaUt(figyeltUtja(folder, *figyelt)), forrasMappa = mappaUt(QFileInfo(n.forras).path());
   if (!sajat) return sajat.hiba();
   if (!forrasMappa) return forrasMappa.hiba();
   if (*sajat != *forrasMappa)
-    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában (%2) áll").arg(n.forras, figyelt);
+    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában (%2) áll").arg(n.forras, *figyelt);
   n.forrasUt = n.forras;
   return QString();
 }
@@ -688,7 +697,14 @@ CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, cons
   c.celok[1] = QFileInfo(dataPath(folder, kKozl3sorFile)).fileName();
   c.naplo = c.dir.filePath(kCsereNaploFile);
   c.n.forrasUt = forras.isEmpty() ? QString() : QFileInfo(forras).absoluteFilePath();
-  c.n.forras = QFileInfo(forras).fileName();
+  // The journal names a claimed file of the watched folder that Set.dat names by its name there;
+  // any other (or where that cannot be told) by its path, as earlier versions did.
+  c.n.forras = c.n.forrasUt;
+  if (const Valasz<QString> figyelt = forras.isEmpty() ? Valasz<QString>(QString()) : figyeltMappaja(folder);
+      figyelt && !figyelt->isEmpty()) {
+    const Valasz<QString> m = mappaUt(figyeltUtja(folder, *figyelt)), f = mappaUt(QFileInfo(c.n.forrasUt).path());
+    if (m && f && *m == *f) c.n.forras = QFileInfo(forras).fileName();
+  }
   c.lep = [&horog](CsereLepes l) { return !horog || horog(l); };
 
   // 1. The new files on the disk, 2. the backups and the journal: until then nothing changed.
