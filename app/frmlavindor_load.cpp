@@ -60,7 +60,10 @@ void frmLavindor::Form_Load() {
   // (A damaged one, said above, counts as empty.)
   QStringList olvasatlan;
   allapot_.SetHiba.clear();
-  if (!loadSet(platform_.folder, allapot_.Set, &allapot_.SetHiba) && !setSerult) {
+  // A Set.dat that the first start could not make stands for the factory settings, and the
+  // first save makes it from them.
+  const SetRekord gyari = gyariSet();
+  if (!loadSettings(platform_.folder, kSetFile, allapot_.Set, &allapot_.SetHiba, &gyari) && !setSerult) {
     allapot_.Set = gyariSet();
     nyomtato->csendes = true;
     olvasatlan << allapot_.SetHiba +
@@ -145,6 +148,7 @@ QString frmLavindor::setMentes() {
   // Read-modify-write: fields owned by other windows keep their bytes. A file that cannot be
   // written keeps what it held, and the user hears, file by file, what did not reach the disk.
   // Options left as they were write nothing.
+  const SetRekord gyari = gyariSet();
   const MentesEredmeny set = saveSetFields(
       platform_.folder, allapot_.Set,
       [&](SetRekord& s) {
@@ -153,7 +157,7 @@ QString frmLavindor::setMentes() {
         s.OrientacioFekvo = fekvo;
         s.AlapNyomtato = alap;
       },
-      true);
+      true, &gyari);
   if (set) return {};
   return mentesUzenet(set, QStringLiteral("A Set.dat fájl nem írható: a beállítások változásai elvesznek."),
                       QStringLiteral("a beállítások"));

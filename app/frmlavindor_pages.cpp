@@ -9,6 +9,7 @@
 #include "app/frmlavindor.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
+#include "layouts/elsoinditas.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void frmLavindor::SSTab1_Click() {
   const int lap = SSTab1->currentIndex();
   // 1. Only AktivLap changes in Set.dat; every other byte stays as the file held it. The page
   // start-up shows again is not written again.
-  saveSetFields(platform_.folder, allapot_.Set, [lap](SetRekord& s) { s.AktivLap = int16_t(lap); }, true);
+  const SetRekord gyari = gyariSet();
+  saveSetFields(platform_.folder, allapot_.Set, [lap](SetRekord& s) { s.AktivLap = int16_t(lap); }, true, &gyari);
   if (!ervenyes(lap)) return;
 
   allapot_.BeallitasFul = beallitasFul(lap);

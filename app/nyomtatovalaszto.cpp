@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/numtext.h"
 #include "common/printer.h"
+#include "layouts/elsoinditas.h"
 
 NyomtatoValaszto::NyomtatoValaszto(const Platform& platform, SetRekord& set, QWidget* parent)
     : QWidget(parent), platform_(platform), set_(set) {
@@ -83,7 +84,8 @@ void NyomtatoValaszto::choose(int index) {
 
 bool NyomtatoValaszto::save(const std::function<void(SetRekord&)>& change) {
   // Start-up and the exit choose the saved printer again: an unchanged record is not written.
-  const MentesEredmeny e = saveSetFields(platform_.folder, set_, change, true);
+  const SetRekord gyari = gyariSet();
+  const MentesEredmeny e = saveSetFields(platform_.folder, set_, change, true, &gyari);
   if (e) return true;
   if (platform_.messages && !csendes)
     platform_.messages->info(mentesUzenet(e, QStringLiteral("A nyomtató beállítása nem menthető a Set.dat fájlba."),

@@ -75,6 +75,10 @@ void fajlMeretKorlatHibakent() {
 }
 
 QString FajlEredmeny::nemOlvashato(const QString& fajl) const {
+  if (!naplo.isEmpty())
+    return QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem olvasható és nem "
+                          "módosítható.")
+        .arg(naplo, miert(), fajl);
   return QStringLiteral("A(z) %1 fájl nem olvasható: %2.").arg(fajl, miert());
 }
 
@@ -481,6 +485,14 @@ FajlEredmeny idoFrissites(const QString& path) {
 FajlEredmeny linkeles(const QString& from, const QString& to) {
   if (const int h = horogUton(FajlHivas::Linkeles, to)) return FajlEredmeny::hiba(h);
   return ::link(fajlUt(from).constData(), fajlUt(to).constData()) == 0 ? FajlEredmeny{} : hibaErrno();
+}
+
+FajlEredmeny linkelesLeirobol(int fd, const QString& to) {
+  if (const int h = horogUton(FajlHivas::Linkeles, to)) return FajlEredmeny::hiba(h);
+  const QByteArray sajat = "/proc/self/fd/" + QByteArray::number(fd);
+  return ::linkat(AT_FDCWD, sajat.constData(), AT_FDCWD, fajlUt(to).constData(), AT_SYMLINK_FOLLOW) == 0
+             ? FajlEredmeny{}
+             : hibaErrno();
 }
 
 FajlEredmeny fajlIras(const QString& path, const QByteArray& bytes, int flags) {

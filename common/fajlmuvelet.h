@@ -17,12 +17,16 @@
 struct FajlEredmeny {
   int errnum = 0;
   QString fajta;  // "mappa", "FIFO", "eszközfájl", ...
+  // The journal of a change in place of the file whose question failed, where the failure was
+  // that question and not the file's own (the file is then neither read nor written).
+  QString naplo;
   bool ok() const { return errnum == 0 && fajta.isEmpty(); }
   explicit operator bool() const { return ok(); }
   // The reason in Hungarian, without a closing full stop; empty when it worked.
   QString miert() const;
   static FajlEredmeny hiba(int errnum) { return {errnum, {}}; }
-  // The message of a read of file `fajl` that failed so: "A(z) … fájl nem olvasható: …."
+  // The message of a read of file `fajl` that failed so: "A(z) … fájl nem olvasható: …."; where
+  // its journal could not be asked about, that the journal cannot be examined.
   QString nemOlvashato(const QString& fajl) const;
 };
 
@@ -158,6 +162,10 @@ FajlEredmeny torles(const QString& path);
 FajlEredmeny idoFrissites(const QString& path);
 // A second name `to` (which must not exist) for the file `from`.
 FajlEredmeny linkeles(const QString& from, const QString& to);
+// A second name `to` (which must not exist) for the open file `fd`: the very file the descriptor
+// holds, whatever stands at its name meanwhile. EPERM, EOPNOTSUPP or ENOENT where the file system
+// has no hard links or the system cannot reach a descriptor's file (no /proc).
+FajlEredmeny linkelesLeirobol(int fd, const QString& to);
 // A copy of the regular file `from` under the new name `to` (which must not exist), flushed to
 // the disk; on failure the copy is removed.
 FajlEredmeny fajlMasolas(const QString& from, const QString& to);

@@ -1,6 +1,7 @@
 #include "common/felkesz.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -22,6 +23,17 @@ Valasz<QString> linkCelja(const QString& path) {
   return path;
 }
 }  // namespace
+
+void maradekokTorlese(const QString& folder, const std::function<bool(const QString&)>& sajat) {
+  const Valasz<QList<QByteArray>> nevek = mappaNevek(folder);
+  if (!nevek) return;
+  for (const QByteArray& n : *nevek) {
+    const QString nev = QFile::decodeName(n);
+    if (!sajat(nev)) continue;
+    const QString ut = QDir(folder).filePath(nev);
+    if (const Valasz<FajlAdat> a = fajlAdat(ut, false); a && a->regularis()) (void)torles(ut);
+  }
+}
 
 FelkeszFajl::FelkeszFajl(const QString& path) {
   const Valasz<QString> cel = linkCelja(path);

@@ -6,9 +6,17 @@
 // once; a file already at the name stays as it was.
 #include <QString>
 
+#include <functional>
+
 #include "common/fajlmuvelet.h"
 
 inline const QString kFelkeszUtotag = QStringLiteral(".felkesz");
+
+// Removes from `folder` what unfinished writes of the program left there: each regular file
+// whose name `sajat` accepts (names exactly as the program writes them; a link is neither
+// followed nor removed), through the file layer. A folder that cannot be listed keeps all it
+// holds until the next try.
+void maradekokTorlese(const QString& folder, const std::function<bool(const QString&)>& sajat);
 
 class FelkeszFajl {
  public:

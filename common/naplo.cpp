@@ -316,6 +316,10 @@ Valasz<QString> helybenIdegen(const QString& folder, const HelybenNaplo& j, cons
     const std::pair<QString, qint64> hely{t.fajl, t.at};
     if (helyek.contains(hely)) return QStringLiteral("a(z) %1 fájl egy rekordját kétszer nevezi meg").arg(t.fajl);
     helyek << hely;
+    // One change reads each file's length once: two old lengths of one file are no journal of it.
+    for (const HelybenTetel& m : j.tetelek)
+      if (m.fajl == t.fajl && m.meret != t.meret)
+        return QStringLiteral("a(z) %1 fájlnak két különböző korábbi hosszát adja meg").arg(t.fajl);
     // No link at all: a symbolic one may point anywhere, a hard one is the file of another name.
     const Valasz<FajlAdat> a = fajlAdat(dir.filePath(t.fajl), false);
     if (!a) return a.hiba();

@@ -53,10 +53,8 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
       !k.ok()) {
     nyitas_ = k.hiba();
     openErrno_ = nyitas_.errnum;
-    error_ = !k.naploKerdes ? helybenNemVonhatoVisszaUzenet(name, nyitas_)
-                            : QStringLiteral("A(z) %1 napló nem vizsgálható: %2. Amíg ez így marad, a(z) %3 fájl nem "
-                                             "olvasható és nem módosítható.")
-                                  .arg(helybenNaploNeve(QFileInfo(path_).fileName()), nyitas_.miert(), name);
+    if (k.naploKerdes) nyitas_.naplo = helybenNaploNeve(QFileInfo(path_).fileName());
+    error_ = !k.naploKerdes ? helybenNemVonhatoVisszaUzenet(name, nyitas_) : nyitas_.nemOlvashato(name);
     return;
   }
   FajlEredmeny h;
@@ -86,11 +84,17 @@ RecordFile::RecordFile(const QString& folder, const QString& name, int recordLen
 RecordFile::~RecordFile() { close(); }
 
 Valasz<int32_t> RecordFile::count() const {
+  const Valasz<qint64> h = hossz();
+  if (!h) return h.hiba();
+  return static_cast<int32_t>(*h / len_);
+}
+
+Valasz<qint64> RecordFile::hossz() const {
   // Nothing open: a missing file that could not be created, or something else than a regular
   // file at the name (said where it is found), holds no records; a file whose opening failed
-  // (its question, the open itself) is no count of 0.
+  // (its question, the open itself) is no length of 0.
   if (fd_ < 0) {
-    if (nyitas_.errnum == 0) return int32_t(0);
+    if (nyitas_.errnum == 0) return qint64(0);
     olvasasiHiba(nyitas_);
     return nyitas_;
   }
@@ -100,7 +104,7 @@ Valasz<int32_t> RecordFile::count() const {
     error_ = olvasasHiba_;
     return a.hiba();
   }
-  return static_cast<int32_t>(a->meret / len_);
+  return a->meret;
 }
 
 bool RecordFile::appendBytes(const QByteArray& bytes) {
@@ -202,6 +206,11 @@ MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAlla
   for (const RekordIras& w : irasok) {
     const RecordFile& f = w.f;
     e.fajl = f.name_;
+    // A file whose journal cannot be asked about is a file that cannot be read.
+    if (!f.nyitas_.naplo.isEmpty()) {
+      f.olvasasiHiba(f.nyitas_);
+      return olvasasNelkul(f, f.name_);
+    }
     if (!f.writable_ || w.n < 1 || w.bytes.size() != f.len_) {
       e.allapot = MentesAllapot::Valtozatlan;
       if (f.openErrno_ != 0) e.ok = rendszerHiba(f.openErrno_);
@@ -247,7 +256,8 @@ MentesEredmeny olvasasNelkul(const RecordFile& f, const QString& name) {
   e.allapot = MentesAllapot::Valtozatlan;
   e.fajl = name;
   e.olvasasi = true;
-  e.ok = f.olvasasEredmeny().miert();
+  const FajlEredmeny& o = f.olvasasEredmeny();
+  e.ok = o.naplo.isEmpty() ? o.miert() : QStringLiteral("a(z) %1 napló nem vizsgálható: %2").arg(o.naplo, o.miert());
   return e;
 }
 

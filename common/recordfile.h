@@ -76,6 +76,8 @@ class RecordFile {
   // Whole records in the file (none for a missing file); the question's failure is an error,
   // never a count of 0.
   [[nodiscard]] Valasz<int32_t> count() const;
+  // The file's length in bytes (0 for a missing file), asked as count() asks it.
+  [[nodiscard]] Valasz<qint64> hossz() const;
   // Bytes of record n; the part beyond the end of the file reads as zeros. Nothing when the
   // file could not be read (olvasasHiba says why).
   std::optional<QByteArray> readBytes(int32_t n);
@@ -154,10 +156,16 @@ MentesEredmeny rekordokMentese(const QList<RekordIras>& irasok, QList<MentesAlla
 
 // Settings files use record 1 only. A missing or short file reads as zeros; a file that cannot
 // be read leaves `r` as it was and gives false (`hiba`, if given, says why); saving says what
-// reached the disk.
+// reached the disk. `gyari`: the factory record of a file the first start makes, which a file
+// that holds nothing yet (0 bytes, or missing: a first start that could not make it) stands for.
 template <class R>
-[[nodiscard]] bool loadSettings(const QString& folder, const QString& name, R& r, QString* hiba = nullptr) {
+[[nodiscard]] bool loadSettings(const QString& folder, const QString& name, R& r, QString* hiba = nullptr,
+                                const R* gyari = nullptr) {
   RecordFile f(folder, name, R::Length);
+  if (const Valasz<qint64> h = gyari ? f.hossz() : Valasz<qint64>(-1); h && *h == 0) {
+    r = *gyari;
+    return true;
+  }
   const bool ok = f.read(1, r);
   if (!ok && hiba) *hiba = f.olvasasHiba();
   return ok;
@@ -175,11 +183,18 @@ MentesEredmeny saveSettings(const QString& folder, const QString& name, const R&
 // written (no journal, no flush); the result is Kesz, the file holding what was asked. For the
 // saves that run whether or not anything changed (start-up choosing the saved printer again,
 // the exit's option states), so that they touch no file, also where none can be written.
+// `gyari`: the factory record of a file the first start makes: a file that holds nothing yet
+// (the first start could not make it) is made now from it, never from a record of zeros.
 MentesEredmeny olvasasNelkul(const RecordFile& f, const QString& name);
 template <class R, class Change>
 MentesEredmeny modifySettings(const QString& folder, const QString& name, R& r, Change change,
-                              bool haValtozik = false) {
+                              bool haValtozik = false, const R* gyari = nullptr) {
   RecordFile f(folder, name, R::Length);
+  if (const Valasz<qint64> h = gyari && f.isWritable() ? f.hossz() : Valasz<qint64>(-1); h && *h == 0) {
+    r = *gyari;
+    change(r);
+    return f.writeDurable(1, encodeRecord(r));
+  }
   if (const Valasz<int32_t> db = haValtozik ? f.count() : Valasz<int32_t>(0); db && *db >= 1)
     if (const std::optional<QByteArray> tarolt = f.readBytes(1)) {
       decodeRecord(*tarolt, r);

@@ -7,6 +7,6 @@ bool loadSet(const QString& folder, SetRekord& set, QString* hiba) { return load
 bool setIrhato(const QString& folder) { return RecordFile(folder, kSetFile, SetRekord::Length).isWritable(); }
 
 MentesEredmeny saveSetFields(const QString& folder, SetRekord& set, const std::function<void(SetRekord&)>& change,
-                             bool haValtozik) {
-  return modifySettings(folder, kSetFile, set, change, haValtozik);
+                             bool haValtozik, const SetRekord* gyari) {
+  return modifySettings(folder, kSetFile, set, change, haValtozik, gyari);
 }

@@ -115,5 +115,7 @@ bool setIrhato(const QString& folder);
 // writes record 1 back and flushes it to the disk. Every other field keeps the bytes it had on
 // disk. The result says what the file holds afterwards (false unless the record reached the disk).
 // `haValtozik`: nothing is written where the record's bytes stay as they are (modifySettings).
+// `gyari`: the factory settings, which a Set.dat that holds nothing yet is made from
+// (modifySettings).
 MentesEredmeny saveSetFields(const QString& folder, SetRekord& set, const std::function<void(SetRekord&)>& change,
-                             bool haValtozik = false);
+                             bool haValtozik = false, const SetRekord* gyari = nullptr);

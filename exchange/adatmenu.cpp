@@ -213,7 +213,24 @@ void Timer1_Timer(Platform& p, SetRekord& set, FigyeltFajl& elozo, const Adatcse
     return;
   }
   // The payer files may not be written in this run: said, and the timer stays off.
-  if (!fizetoIrhato(p, a.NevekHiba, a.ListaHiba)) return;
+  if ((a.NevekHiba && !a.NevekHiba->isEmpty()) || (a.ListaHiba && !a.ListaHiba->isEmpty())) {
+    (void)fizetoIrhato(p, a.NevekHiba, a.ListaHiba);
+    return;
+  }
+  // Nor for now (a payer file to convert, an earlier change that stays unfinished): said once,
+  // and the watching goes on; the file waits in the folder until they may be changed again.
+  if (const QString tilos = fizetoIrasTiltas(p, nullptr); !tilos.isEmpty()) {
+    if (tilos != elozo.tiltas)
+      p.messages->info(tilos + kCrLf +
+                           QStringLiteral("A figyelt mappa figyelése folytatódik: a(z) %1 fájl a mappában vár, és "
+                                          "importálásra kerül, amint a címzettek fájljai ismét módosíthatók.")
+                               .arg(QFileInfo(*fajl).fileName()),
+                       QStringLiteral("Hiba"), MsgIcon::Critical);
+    elozo.tiltas = tilos;
+    idozito(a, true);
+    return;
+  }
+  elozo.tiltas.clear();
   const AutoImportEredmeny r = automatikusImport(p.folder, *fajl, isTrue(set.AutBeolvasFelulir), a.csereHorog);
   elozo.felejt();
   switch (r.allapot) {

@@ -20,6 +20,9 @@ struct FigyeltFajl {
   qint64 meret = -1;
   qint64 ido = -1;
   QSet<QString> rosszNevek;
+  // Why the payer files could not be changed at the last tick that had a file to import (said
+  // once; empty: they could).
+  QString tiltas;
   void felejt() {
     path.clear();
     meret = -1;

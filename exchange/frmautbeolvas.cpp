@@ -24,6 +24,7 @@
 #include "common/messages.h"
 #include "common/setrekord.h"
 #include "common/tricheckbox.h"
+#include "layouts/elsoinditas.h"
 
 bool tarolhatoMappa(const QString& mappa) {
   const QString nfc = mappa.normalized(QString::NormalizationForm_C);
@@ -224,12 +225,16 @@ void frmAutBeolvas::cmdMent_Click() {
   const int aut = chkAutBeolvas->value();
   const bool felulir = opHozzafüzes[1]->isChecked();
   const int print = chkAutoPrint->value();
-  const MentesEredmeny e = saveSetFields(platform_.folder, set_, [&](SetRekord& s) {
-    s.AutBeolvas = int16_t(aut);
-    s.AutBeolvasFelulir = flagOf(felulir);
-    s.AutBeolvasMappa = mappa.normalized(QString::NormalizationForm_C);
-    s.AutoPrint = int16_t(print);
-  });
+  const SetRekord gyari = gyariSet();
+  const MentesEredmeny e = saveSetFields(
+      platform_.folder, set_,
+      [&](SetRekord& s) {
+        s.AutBeolvas = int16_t(aut);
+        s.AutBeolvasFelulir = flagOf(felulir);
+        s.AutBeolvasMappa = mappa.normalized(QString::NormalizationForm_C);
+        s.AutoPrint = int16_t(print);
+      },
+      false, &gyari);
   if (!e) {
     platform_.messages->info(
         mentesUzenet(e, QStringLiteral("A beállítások nem menthetők (Set.dat)."), QStringLiteral("a beállítások")),

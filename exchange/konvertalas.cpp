@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QStringList>
-#include <QtEndian>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,6 +10,7 @@
 #include "common/fajlmuvelet.h"
 #include "common/recordfile.h"
 #include "exchange/fajlok.h"
+#include "payerstore/fizetofajlok.h"
 
 NevekRekord konvertal(const RegiNevekRekord& r) {
   NevekRekord n;
@@ -82,69 +82,14 @@ bool mentes(const QString& regi, const QString& cel, const QByteArray& tartalom,
   return hiba.ok();
 }
 
-// A byte of a text field: a blank-padded code page 1250 text, or the zeros of a record never
-// written whole.
-bool szovegBajt(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b == 0 || (b >= 0x20 && b != 0x7F);
-}
-
-// Whether every byte in [from, from + n) of `r` is text.
-bool szoveg(const char* r, int from, int n) {
-  for (int i = from; i < from + n; ++i)
-    if (!szovegBajt(r[i])) return false;
-  return true;
-}
-
-// Why `b` does not read as a file of old records (empty: it does): its texts must be texts, its
-// postcodes 0..9999 and its amounts below 100,000,000 either way (binary fields where the
-// current layout has text, whose bytes read as larger amounts). Nev .. Cim at 0..124, Irsz at
-// 125, Osszegek at 127..206, BefizAzonosito at 207..236.
-QString regiTartalom(const QByteArray& b) {
-  const int L = RegiNevekRekord::Length;
-  for (qsizetype at = 0; at + L <= b.size(); at += L) {
-    const char* r = b.constData() + at;
-    const qsizetype rekord = at / L + 1;
-    if (!szoveg(r, 0, 125) || !szoveg(r, 207, 30))
-      return QStringLiteral("a(z) %1. régi rekord egyik szövegmezőjében vezérlőkarakter áll").arg(rekord);
-    const auto irsz = qFromLittleEndian<int16_t>(r + 125);
-    if (irsz < 0 || irsz > 9999)
-      return QStringLiteral("a(z) %1. régi rekord irányítószáma %2 (0 és 9999 között lehetne)")
-          .arg(rekord)
-          .arg(irsz);
-    for (int o = 127; o < 207; o += 4) {
-      const auto osszeg = qFromLittleEndian<int32_t>(r + o);
-      if (osszeg <= -100000000 || osszeg >= 100000000)
-        return QStringLiteral("a(z) %1. régi rekord %2. összege %3 (-99 999 999 és 99 999 999 között lehetne)")
-            .arg(rekord)
-            .arg((o - 127) / 4 + 1)
-            .arg(osszeg);
-    }
-  }
-  return {};
-}
-
-// Whether `b` reads as a file of current records: its texts (the postcode among them) are
-// texts and its foreign-address flag is false (0) or true (-1). Nev .. Irsz at 0..162,
-// Osszegek at 163..210, BefizAzonosito and FizHatIdo at 211..268, KulfCim at 269.
-bool ujTartalom(const QByteArray& b) {
-  const int L = NevekRekord::Length;
-  for (qsizetype at = 0; at + L <= b.size(); at += L) {
-    const char* r = b.constData() + at;
-    const auto kulf = qFromLittleEndian<int16_t>(r + 269);
-    if (!szoveg(r, 0, 163) || !szoveg(r, 211, 58) || (kulf != 0 && kulf != -1)) return false;
-  }
-  return true;
-}
-
-// Why `b` is not taken as an old payer file (empty: it is). The length decides where it can:
-// whole old records and no whole number of current ones is an old file, whatever its fields
-// hold. Only a length that both layouts divide (237 x 271 = 64,227 bytes and its multiples)
-// needs the fields: the file is old when they read as old fields and not also as current ones.
+// Why `b` is not taken as an old payer file (empty: it is): only whole old records that read as
+// old records are one (elozoValtozatFajlja). A length that both layouts divide (237 x 271 =
+// 64,227 bytes and its multiples) is an old file where its fields read as old fields and not also
+// as current ones.
 QString nemRegi(const QByteArray& b) {
   const qsizetype n = b.size();
   const bool regiHossz = n % RegiNevekRekord::Length == 0, ujHossz = n % NevekRekord::Length == 0;
-  if (regiHossz && !ujHossz) return {};
+  if (elozoValtozatFajlja(b)) return {};
   if (!regiHossz && ujHossz)
     return QStringLiteral("A(z) %1 %2 darab 271 bájtos rekordból áll: ez már a mostani változat adatfájlja, "
                           "nem kell konvertálni.")
@@ -155,19 +100,28 @@ QString nemRegi(const QByteArray& b) {
                           "271 bájtos rekordjainak egész számú többszöröse, ezért a fájl nem konvertálható.")
         .arg(kNevekFile)
         .arg(n);
+  if (!ujHossz)
+    return QStringLiteral("A(z) %1 hossza (%2 bájt) a korábbi változat 237 bájtos rekordjainak többszöröse, de a "
+                          "fájl nem olvasható a korábbi változat rekordjaiként, mert %3.\r\nEzért a fájl nem "
+                          "konvertálható.")
+        .arg(kNevekFile)
+        .arg(n)
+        .arg(regiRekordokHibaja(b));
   const QString hossz = QStringLiteral("A(z) %1 hossza (%2 bájt) a korábbi változat 237 bájtos és a mostani "
                                        "változat 271 bájtos rekordjainak is többszöröse, ezért a mezők tartalma dönt:")
                             .arg(kNevekFile)
                             .arg(n);
-  if (ujTartalom(b))
+  if (mostaniRekordok(b))
     return hossz + QStringLiteral("\r\na mostani változat rekordjaiként olvasható, tehát már a mostani változat "
                                   "adatfájlja, nem kell konvertálni.");
-  if (const QString miert = regiTartalom(b); !miert.isEmpty())
-    return hossz + QStringLiteral("\r\na mostani változat rekordjaiként nem olvasható, a korábbi változatéként sem, "
-                                  "mert %1.\r\nEzért a fájl nem konvertálható.")
-                       .arg(miert);
-  return {};
+  return hossz + QStringLiteral("\r\na mostani változat rekordjaiként nem olvasható, a korábbi változatéként sem, "
+                                "mert %1.\r\nEzért a fájl nem konvertálható.")
+                     .arg(regiRekordokHibaja(b));
 }
+
+// Whether `b` is a current payer file whose last record is partial: its whole records read as
+// current ones. The conversion keeps them, and the whole file beside them.
+bool csonkaFajl(const QByteArray& b) { return b.size() % NevekRekord::Length != 0 && mostaniRekordok(b); }
 
 // The names a conversion works with: the payer file, its backup, the new file beside them.
 struct KonvFajlok {
@@ -200,10 +154,15 @@ std::optional<QByteArray> regiBeolvasasa(const QString& regiPath, KonvEredmeny& 
   return beolvasott;
 }
 
-// Whether `tartalom` is taken as an old payer file; else `e` says what was found (NemRegi).
-bool regiFajl(const QByteArray& tartalom, KonvEredmeny& e) {
+// Whether `tartalom` is taken as an old payer file, or as a current one whose last record is
+// partial (`csonka`); else `e` says what was found (NemRegi).
+bool regiFajl(const QByteArray& tartalom, bool& csonka, KonvEredmeny& e) {
   e.hiba = nemRegi(tartalom);
-  if (e.hiba.isEmpty()) return true;
+  csonka = !e.hiba.isEmpty() && csonkaFajl(tartalom);
+  if (e.hiba.isEmpty() || csonka) {
+    e.hiba.clear();
+    return true;
+  }
   e.allapot = KonvAllapot::NemRegi;
   return false;
 }
@@ -315,10 +274,12 @@ KonvEredmeny Konvertalas(const QString& folder) {
     }
   // The old file is read whole, known to be an old file and converted before any file is made.
   const std::optional<QByteArray> beolvasott = regiBeolvasasa(regiPath, e);
-  if (!beolvasott || !regiFajl(*beolvasott, e)) return e;
+  bool csonka = false;
+  if (!beolvasott || !regiFajl(*beolvasott, csonka, e)) return e;
   const QByteArray& tartalom = *beolvasott;
-  const int32_t count = int32_t(tartalom.size() / RegiNevekRekord::Length);
-  const QByteArray uj = konvertaltRekordok(tartalom, count);
+  // A current file cut short keeps its whole records; the partial one stays in the backup.
+  const int32_t count = int32_t(tartalom.size() / (csonka ? NevekRekord::Length : RegiNevekRekord::Length));
+  const QByteArray uj = csonka ? tartalom.left(qsizetype(count) * NevekRekord::Length) : konvertaltRekordok(tartalom, count);
   const KonvFajlok f{folder, regiPath, mentesPath, QDir(folder).filePath(kKonvTempFile)};
   // An existing backup refuses the conversion: a backup is never replaced.
   if (!mentesSzabad(f.mentes, e)) return e;
@@ -335,6 +296,13 @@ KonvEredmeny Konvertalas(const QString& folder) {
   if (!atnevezesLemezen(f, e)) return e;
   e.allapot = KonvAllapot::Kesz;
   e.rekordok = count;
+  if (csonka && e.hiba.isEmpty())
+    e.hiba = QStringLiteral("A(z) %1 végén álló %2 bájt nem adott ki egész rekordot: a fájl %3 egész rekordja "
+                            "megmaradt, a korábbi fájl a csonka rekorddal együtt %4 néven mentésre került.")
+                 .arg(kNevekFile)
+                 .arg(tartalom.size() % NevekRekord::Length)
+                 .arg(count)
+                 .arg(kRegiMentesFile);
   return e;
 }
 

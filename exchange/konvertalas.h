@@ -49,10 +49,12 @@ struct KonvEredmeny {
 
 // Converts nevek1.dat. Refuses (and changes nothing) when the file is missing or empty
 // (NincsMit), is not taken as an old-layout file (NemRegi, `hiba` says what was found) or
-// nevekR.dat already exists (VanMentes). A length of whole 237-byte records that is no whole
-// number of 271-byte ones is an old file, converted whatever its fields hold; only where both
-// divide it (64,227 bytes and its multiples) do its fields decide. Writes nevek.dat fresh, keeps
-// the old file as nevekR.dat, flushes the folder, puts the converted one in its place and flushes
+// nevekR.dat already exists (VanMentes). Only whole 237-byte records that read as old records
+// are converted (elozoValtozatFajlja: where both layouts divide the length, 64,227 bytes and its
+// multiples, they must not read as current records either). A current file whose last record is
+// partial (its whole records read as current ones) keeps its whole records, and the whole file
+// is kept beside them as the backup (Kesz, `hiba` says so). Writes nevek.dat fresh, keeps
+// the old file as nevekR.dat, flushes the folder, puts the new one in its place and flushes
 // the folder again: done only then. On any failure the old nevek1.dat stays and the files the
 // conversion made are removed.
 KonvEredmeny Konvertalas(const QString& folder);

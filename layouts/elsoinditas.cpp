@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,6 +13,7 @@
 
 #include "common/betutip.h"
 #include "common/cimkesetup.h"
+#include "common/felkesz.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "layouts/factory.h"
@@ -103,23 +107,91 @@ SetRekord gyariSet() {
   return set;
 }
 
+template <>
+SetRekord gyariRekord<SetRekord>() {
+  return gyariSet();
+}
+template <>
+SetTertiRekord gyariRekord<SetTertiRekord>() {
+  return fromFactory(tertiFactory());
+}
+template <>
+SetIrat2Rekord gyariRekord<SetIrat2Rekord>() {
+  return fromFactory(irat2Factory());
+}
+template <>
+SetFvevenyRekord gyariRekord<SetFvevenyRekord>() {
+  return fromFactory(fvevenyFactory());
+}
+template <>
+SetRcsekkRekord gyariRekord<SetRcsekkRekord>() {
+  return fromFactory(rcsekkFactory());
+}
+template <>
+SetUlapRekord gyariRekord<SetUlapRekord>() {
+  return fromFactory(ulapFactory());
+}
+template <>
+BoritekRekord gyariRekord<BoritekRekord>() {
+  BoritekRekord r{};
+  boritekAlapertekek(r);
+  return r;
+}
+template <>
+FjSetRekord gyariRekord<FjSetRekord>() {
+  FjSetRekord r;
+  fjSetAlapertekek(r);
+  return r;
+}
+template <>
+CimkeSetupRekord gyariRekord<CimkeSetupRekord>() {
+  CimkeSetupRekord r;
+  cimkeSetupAlapertekek(r);
+  return r;
+}
+
+namespace {
+
+// The first-start files.
+const QStringList& gyariFajlok() {
+  static const QStringList f = {kSetFile,      kSetTertiFile, kSetIrat2File, kSetFvevenyFile, kSetRcsekkFile, kSetUlapFile,
+                                kBoritekFile,  kFjSetFile,    kBetutipFile,  kBetumeretFile,  kCimkeSetupFile};
+  return f;
+}
+
+// The temporary files an earlier first start left when it was ended midway: each file's name as
+// the program opens it (egeszIras), followed by ".uj-" and a process number; nothing else.
+void ideiglenesekTorlese(const QString& folder) {
+  const Valasz<QList<QByteArray>> lista = mappaNevek(folder);
+  if (!lista) return;
+  QStringList nevek;
+  for (const QByteArray& b : *lista) nevek << QFile::decodeName(b);
+  QStringList sajat;
+  for (const QString& f : gyariFajlok()) {
+    const auto kis = std::find_if(nevek.begin(), nevek.end(), [&](const QString& n) { return n.compare(f, Qt::CaseInsensitive) == 0; });
+    sajat << QRegularExpression::escape(nevek.contains(f) || kis == nevek.end() ? f : *kis);
+  }
+  const QRegularExpression minta(QStringLiteral("\\A(%1)\\.uj-[0-9]+\\z").arg(sajat.join(QLatin1Char('|'))));
+  maradekokTorlese(folder, [&](const QString& n) { return minta.match(n).hasMatch(); });
+}
+
+}  // namespace
+
 QStringList gyariFajlokLetrehozasa(const QString& folder) {
+  ideiglenesekTorlese(folder);
   QStringList failed;
   auto make = [&](const QString& name, bool ok) {
     if (!ok) failed << name;
   };
-  make(kSetFile, createIfMissing(folder, kSetFile, gyariSet()));
-  make(kSetTertiFile, createIfMissing(folder, kSetTertiFile, fromFactory(tertiFactory())));
-  make(kSetIrat2File, createIfMissing(folder, kSetIrat2File, fromFactory(irat2Factory())));
-  make(kSetFvevenyFile, createIfMissing(folder, kSetFvevenyFile, fromFactory(fvevenyFactory())));
-  make(kSetRcsekkFile, createIfMissing(folder, kSetRcsekkFile, fromFactory(rcsekkFactory())));
-  make(kSetUlapFile, createIfMissing(folder, kSetUlapFile, fromFactory(ulapFactory())));
-  BoritekRekord boritek{};
-  boritekAlapertekek(boritek);
+  make(kSetFile, createIfMissing(folder, kSetFile, gyariRekord<SetRekord>()));
+  make(kSetTertiFile, createIfMissing(folder, kSetTertiFile, gyariRekord<SetTertiRekord>()));
+  make(kSetIrat2File, createIfMissing(folder, kSetIrat2File, gyariRekord<SetIrat2Rekord>()));
+  make(kSetFvevenyFile, createIfMissing(folder, kSetFvevenyFile, gyariRekord<SetFvevenyRekord>()));
+  make(kSetRcsekkFile, createIfMissing(folder, kSetRcsekkFile, gyariRekord<SetRcsekkRekord>()));
+  make(kSetUlapFile, createIfMissing(folder, kSetUlapFile, gyariRekord<SetUlapRekord>()));
+  BoritekRekord boritek = gyariRekord<BoritekRekord>();
   make(kBoritekFile, createIfMissing(folder, kBoritekFile, boritek));
-  FjSetRekord fjSet;
-  fjSetAlapertekek(fjSet);
-  make(kFjSetFile, createIfMissing(folder, kFjSetFile, fjSet));
+  make(kFjSetFile, createIfMissing(folder, kFjSetFile, gyariRekord<FjSetRekord>()));
   // The labels in the envelope's font as it stands in boritek.dat now (a file that cannot be
   // read leaves the factory font).
   (void)loadSettings(folder, kBoritekFile, boritek);
@@ -128,8 +200,6 @@ QStringList gyariFajlokLetrehozasa(const QString& folder) {
   cimkeBetuAlapertekek(boritek, tip, meret);
   make(kBetutipFile, createIfMissing(folder, kBetutipFile, tip));
   make(kBetumeretFile, createIfMissing(folder, kBetumeretFile, meret));
-  CimkeSetupRekord cimke;
-  cimkeSetupAlapertekek(cimke);
-  make(kCimkeSetupFile, createIfMissing(folder, kCimkeSetupFile, cimke));
+  make(kCimkeSetupFile, createIfMissing(folder, kCimkeSetupFile, gyariRekord<CimkeSetupRekord>()));
   return failed;
 }

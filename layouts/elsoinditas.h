@@ -18,6 +18,12 @@ struct SetRekord;
 // printed. Also what a run starts with when Set.dat cannot be read.
 SetRekord gyariSet();
 
+// The record a first start writes into the file of record type R (the general settings, each
+// layout, the envelope, the posting list, the label sheet): what a save starts from, and a load
+// takes, where the file holds nothing yet because a first start could not make it.
+template <class R>
+R gyariRekord();
+
 struct BoritekRekord;
 // The envelope's starting layout: the sender block near the top-left corner, the recipient
 // block in the lower right quarter of each size, Times New Roman CE (printed in Liberation
@@ -41,3 +47,18 @@ struct CimkeSetupRekord;
 // The label sheet of a new installation, as the label page shows and saves it: margins of 5 mm,
 // 2 columns and 6 rows of 105 x 49.5 mm labels, no label printed yet.
 void cimkeSetupAlapertekek(CimkeSetupRekord& r);
+
+struct SetTertiRekord;
+struct SetIrat2Rekord;
+struct SetFvevenyRekord;
+struct SetRcsekkRekord;
+struct SetUlapRekord;
+template <> SetRekord gyariRekord<SetRekord>();
+template <> SetTertiRekord gyariRekord<SetTertiRekord>();
+template <> SetIrat2Rekord gyariRekord<SetIrat2Rekord>();
+template <> SetFvevenyRekord gyariRekord<SetFvevenyRekord>();
+template <> SetRcsekkRekord gyariRekord<SetRcsekkRekord>();
+template <> SetUlapRekord gyariRekord<SetUlapRekord>();
+template <> BoritekRekord gyariRekord<BoritekRekord>();
+template <> FjSetRekord gyariRekord<FjSetRekord>();
+template <> CimkeSetupRekord gyariRekord<CimkeSetupRekord>();

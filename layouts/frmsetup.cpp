@@ -1,3 +1,4 @@
+#include "layouts/elsoinditas.h"
 #include "layouts/frmsetup.h"
 
 #include <QGuiApplication>
@@ -431,7 +432,9 @@ bool frmSetup::saveBound(const QString& file, R& shared, const Bindings<R>& list
     return false;
   }
   R fresh{};
-  const MentesEredmeny e = modifySettings(platform_.folder, file, fresh, [&](R& r) { storeFields(r, list, nullptr, pick); });
+  const R gyari = gyariRekord<R>();
+  const MentesEredmeny e =
+      modifySettings(platform_.folder, file, fresh, [&](R& r) { storeFields(r, list, nullptr, pick); }, false, &gyari);
   if (e.ujLemezen()) shared = fresh;
   if (!e) notSaved(e);
   return e;
@@ -465,12 +468,16 @@ void frmSetup::Command1_Click() {
     return;
   }
   SetRekord fresh{};
-  const MentesEredmeny e = saveSetFields(platform_.folder, fresh, [&](SetRekord& r) {
-    storeFields(r, list, nullptr);
-    r.FizHatBeolvas = flagOf(ticked(chkFizHat));
-    for (int i = 0; i < 8; ++i) r.Nyomtatando[i] = flagOf(ticked(chkNyomtatando[i]));
-    r.KilepeskorMentes = r.Nyomtatando[6];
-  });
+  const SetRekord gyari = gyariSet();
+  const MentesEredmeny e = saveSetFields(
+      platform_.folder, fresh,
+      [&](SetRekord& r) {
+        storeFields(r, list, nullptr);
+        r.FizHatBeolvas = flagOf(ticked(chkFizHat));
+        for (int i = 0; i < 8; ++i) r.Nyomtatando[i] = flagOf(ticked(chkNyomtatando[i]));
+        r.KilepeskorMentes = r.Nyomtatando[6];
+      },
+      false, &gyari);
   if (e.ujLemezen()) set_ = fresh;
   if (!e) notSaved(e);
 }
@@ -508,7 +515,9 @@ void frmSetup::cmdIratTertiMentes_Click() {
   if (!saveBound(kSetIrat2File, layouts_.Irat2, irat_, all<SetIrat2Rekord>())) return;
   SetRekord fresh{};
   const int printDel = checkValue(chkPrintDel);
-  const MentesEredmeny e = saveSetFields(platform_.folder, fresh, [&](SetRekord& r) { r.PrintDel = int16_t(printDel); });
+  const SetRekord gyari = gyariSet();
+  const MentesEredmeny e =
+      saveSetFields(platform_.folder, fresh, [&](SetRekord& r) { r.PrintDel = int16_t(printDel); }, false, &gyari);
   if (e.ujLemezen()) set_ = fresh;
   if (!e)
     notSaved(e, kSetIrat2File,
@@ -547,10 +556,14 @@ void frmSetup::cmdULapMentes_Click() {
   if (!saveBound(kSetUlapFile, layouts_.Ulap, ulap_, all<SetUlapRekord>())) return;
   SetRcsekkRekord fresh{};
   const bool byAddress = opULapCizett[0]->isChecked();
-  const MentesEredmeny e = modifySettings(platform_.folder, kSetRcsekkFile, fresh, [&](SetRcsekkRekord& r) {
-    storeFields(r, bank_, nullptr);
-    r.ULapCizett = flagOf(byAddress);
-  });
+  const SetRcsekkRekord gyari = gyariRekord<SetRcsekkRekord>();
+  const MentesEredmeny e = modifySettings(
+      platform_.folder, kSetRcsekkFile, fresh,
+      [&](SetRcsekkRekord& r) {
+        storeFields(r, bank_, nullptr);
+        r.ULapCizett = flagOf(byAddress);
+      },
+      false, &gyari);
   if (e.ujLemezen()) layouts_.Rcsekk = fresh;
   if (!e)
     notSaved(e, kSetUlapFile,

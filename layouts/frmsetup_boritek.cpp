@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/numtext.h"
 #include "common/recordfile.h"
+#include "layouts/elsoinditas.h"
 #include "layouts/frmsetup.h"
 
 namespace {
@@ -60,10 +61,14 @@ void frmSetup::cmdBoritekMeretSave_Click(int index) {
   }
   if (olvasatlan({kBoritekFile})) return;
   BoritekRekord fresh{};
-  const MentesEredmeny e = modifySettings(platform_.folder, kBoritekFile, fresh, [&](BoritekRekord& r) {
-    const auto group = r.group(index);
-    for (int i = 0; i < 4; ++i) *group[i] = values[i];
-  });
+  const BoritekRekord gyari = gyariRekord<BoritekRekord>();
+  const MentesEredmeny e = modifySettings(
+      platform_.folder, kBoritekFile, fresh,
+      [&](BoritekRekord& r) {
+        const auto group = r.group(index);
+        for (int i = 0; i < 4; ++i) *group[i] = values[i];
+      },
+      false, &gyari);
   if (e.ujLemezen()) layouts_.Boritek = fresh;
   if (!e) notSaved(e);
 }

@@ -39,33 +39,36 @@ const QByteArray kForrasJel = "FORRAS";
 // A backup name for a file that did not exist before the change.
 const QString kNincs = QStringLiteral("-");
 
-// Leftovers of a change that no journal names: temporary files (also the fixed names of
-// earlier versions) and backups.
-// The second name a backup goes back under, in an undo.
+// The second name a backup goes back under, in an undo, and a new file goes to its target under.
 const QString kKoztesUtotag = QStringLiteral(".vissza");
-const QStringList kMaradekMintak = {QStringLiteral("nevx*.dat"),         QStringLiteral("xxkoz*.dat"),
-                                    QStringLiteral("nevek1-*.bak"),      QStringLiteral("kozl3sor-*.bak"),
-                                    QStringLiteral("nevek1-*.bak.vissza"), QStringLiteral("kozl3sor-*.bak.vissza")};
 
-// Whether `nev` matches the wildcard `minta`.
-bool illik(const QString& nev, const QString& minta, Qt::CaseSensitivity cs = Qt::CaseSensitive) {
-  return QRegularExpression(QRegularExpression::wildcardToRegularExpression(minta),
-                            cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                                      : QRegularExpression::NoPatternOption)
-      .match(nev)
-      .hasMatch();
+// The names the program gives the files of a change, exactly and in their case: the new files
+// (also the fixed names of earlier versions), the backups, and the second name a new file or a
+// backup takes on its way to its target. A tag is the process number and eight hex digits
+// (veletlenJel).
+enum class Sajat { Uj, Mentes, Koztes };
+bool sajatNev(const QString& nev, int fajl, Sajat mi) {
+  static const QRegularExpression minta[2][3] = {
+      {QRegularExpression(QStringLiteral("\\Anevx(-[0-9]+-[0-9a-f]{8})?\\.dat\\z")),
+       QRegularExpression(QStringLiteral("\\Anevek1-[0-9]+-[0-9a-f]{8}\\.bak\\z")),
+       QRegularExpression(QStringLiteral("\\A(nevx(-[0-9]+-[0-9a-f]{8})?\\.dat|nevek1-[0-9]+-[0-9a-f]{8}\\.bak)\\.vissza\\z"))},
+      {QRegularExpression(QStringLiteral("\\Axxkoz(-[0-9]+-[0-9a-f]{8})?\\.dat\\z")),
+       QRegularExpression(QStringLiteral("\\Akozl3sor-[0-9]+-[0-9a-f]{8}\\.bak\\z")),
+       QRegularExpression(QStringLiteral("\\A(xxkoz(-[0-9]+-[0-9a-f]{8})?\\.dat|kozl3sor-[0-9]+-[0-9a-f]{8}\\.bak)\\.vissza\\z"))}};
+  return minta[fajl][int(mi)].match(nev).hasMatch();
 }
 
-// The entries of `folder` whose names match one of the wildcard `mintak` (case ignored); a failed
-// listing is its error.
-Valasz<QStringList> illeszkedok(const QString& folder, const QStringList& mintak) {
+// Leftovers of a change that no journal names: the entries of `folder` named as the program
+// names the files of a change (a user's "nevek1-mentes.bak" is not one). A failed listing is its
+// error.
+Valasz<QStringList> maradekok(const QString& folder) {
   const Valasz<QList<QByteArray>> nevek = mappaNevek(folder);
   if (!nevek) return nevek.hiba();
   QStringList out;
   for (const QByteArray& b : *nevek) {
     const QString n = QFile::decodeName(b);
-    if (std::any_of(mintak.begin(), mintak.end(), [&](const QString& m) { return illik(n, m, Qt::CaseInsensitive); }))
-      out << n;
+    for (int f = 0; f < 2; ++f)
+      if (sajatNev(n, f, Sajat::Uj) || sajatNev(n, f, Sajat::Mentes) || sajatNev(n, f, Sajat::Koztes)) out << n;
   }
   return out;
 }
@@ -112,7 +115,11 @@ struct Atnevezes {
 };
 struct Naplo {
   Atnevezes a[2];
-  QString forras;  // absolute path of the change's source file; empty for none
+  // The change's source file as the journal holds it (empty for none): its name in the watched
+  // folder that Set.dat names, so that the journal is followed wherever the program folder and a
+  // watched folder inside it have moved; an earlier version's journal holds its absolute path.
+  QString forras;
+  QString forrasUt;  // its absolute path: the change's, or (csereIdegen) resolved from the journal
 };
 
 QByteArray naploTartalom(const Naplo& n) {
@@ -149,7 +156,7 @@ std::optional<Naplo> naploTorzs(const NaploTorzs& t) {
     const QList<QByteArray> m = sorok.takeLast().split('\t');
     if (m.size() != 2 || m[0] != kForrasJel) return std::nullopt;
     n.forras = QFile::decodeName(QByteArray::fromPercentEncoding(m[1]));
-    if (!QFileInfo(n.forras).isAbsolute()) return std::nullopt;
+    if (!simaFajlnev(n.forras) && !QFileInfo(n.forras).isAbsolute()) return std::nullopt;
   }
   if (sorok.size() != 2) return std::nullopt;
   for (int i = 0; i < 2; ++i) {
@@ -180,10 +187,25 @@ Valasz<QString> mappaUt(const QString& mappa) {
   return v.hiba();
 }
 
-// The names a rename of the journal acts on: its new file, its target, the target's backup and
-// the backup's second name of an undo.
+// The watched folder as Set.dat names it (empty: none). A read of Set.dat that fails is its error.
+Valasz<QString> figyeltMappaja(const QString& folder) {
+  FajlEredmeny e;
+  const std::optional<QByteArray> b = regularisOlvasas(dataPath(folder, kSetFile), SetRekord::Length, &e);
+  if (!e) return e;
+  SetRekord set;
+  decodeRecord(b.value_or(QByteArray()), set);
+  return trimmed(set.AutBeolvasMappa);
+}
+
+// The watched folder `figyelt` as the timer takes it: against the program folder where relative.
+QString figyeltUtja(const QString& folder, const QString& figyelt) {
+  return QDir::cleanPath(QDir(folder).absoluteFilePath(figyelt));
+}
+
+// The names a rename of the journal acts on: its new file, its target, the new file's second name
+// on its way to the target, the target's backup and the backup's second name of an undo.
 QStringList atnevezesNevei(const Atnevezes& a) {
-  QStringList out{a.honnan, a.hova};
+  QStringList out{a.honnan, a.hova, a.honnan + kKoztesUtotag};
   if (!a.mentes.isEmpty() && a.mentes != kNincs) out << a.mentes << a.mentes + kKoztesUtotag;
   return out;
 }
@@ -213,12 +235,10 @@ Valasz<QString> linkIdegen(const QDir& dir, const Atnevezes& a) {
 // Why the journal `n` of the program folder `folder` is not the program's own (empty: it is):
 // it renames this change's temporary files onto the pair, named exactly as the program names its
 // files, keeps backups by their own pattern, reaches no file through a link, and names as its
-// source file only a claimed file of the watched folder that Set.dat names. A question that
-// fails (Set.dat's read too) is its error.
-Valasz<QString> csereIdegen(const QString& folder, const Naplo& n) {
+// source file only a claimed file of the watched folder that Set.dat names (resolved against
+// the program folder, into `n.forrasUt`). A question that fails (Set.dat's read too) is its error.
+Valasz<QString> csereIdegen(const QString& folder, Naplo& n) {
   const QString celok[2] = {kNevekFile, kKozl3sorFile};
-  const QString ujak[2] = {QStringLiteral("nevx*.dat"), QStringLiteral("xxkoz*.dat")};
-  const QString mentesek[2] = {QStringLiteral("nevek1-*.bak"), QStringLiteral("kozl3sor-*.bak")};
   const QDir dir(folder);
   for (int i = 0; i < 2; ++i) {
     const Atnevezes& a = n.a[i];
@@ -227,31 +247,33 @@ Valasz<QString> csereIdegen(const QString& folder, const Naplo& n) {
     const QString cel = QFileInfo(dataPath(folder, celok[i], &kerdes)).fileName();
     if (!kerdes) return kerdes;
     if (a.hova != cel) return QStringLiteral("a(z) %1 helyére nevezne át, nem a(z) %2 helyére").arg(a.hova, cel);
-    if (!illik(a.honnan, ujak[i]))
+    if (!sajatNev(a.honnan, i, Sajat::Uj))
       return QStringLiteral("a(z) %1 nem a program átmeneti fájlja").arg(a.honnan);
-    if (!a.mentes.isEmpty() && a.mentes != kNincs && !illik(a.mentes, mentesek[i]))
+    if (!a.mentes.isEmpty() && a.mentes != kNincs && !sajatNev(a.mentes, i, Sajat::Mentes))
       return QStringLiteral("a(z) %1 nem a program mentésfájlja").arg(a.mentes);
     const Valasz<QString> link = linkIdegen(dir, a);
     if (!link || !link->isEmpty()) return link;
   }
   if (n.forras.isEmpty()) return QString();
+  const bool nevSzerint = simaFajlnev(n.forras);
   const QString nev = QFileInfo(n.forras).fileName();
   if (!nev.endsWith(kAtvetelUtotag) || !nev.chopped(kAtvetelUtotag.size()).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
     return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappa átvett fájlja").arg(n.forras);
-  FajlEredmeny e;
-  const std::optional<QByteArray> b = regularisOlvasas(dataPath(folder, kSetFile), SetRekord::Length, &e);
-  if (!e) return e;
-  SetRekord set;
-  decodeRecord(b.value_or(QByteArray()), set);
-  const QString figyelt = trimmed(set.AutBeolvasMappa);
-  if (figyelt.isEmpty())
+  const Valasz<QString> figyelt = figyeltMappaja(folder);
+  if (!figyelt) return figyelt.hiba();
+  if (figyelt->isEmpty())
     return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában áll: a(z) %2 nem nevez meg figyelt mappát")
         .arg(n.forras, kSetFile);
-  const Valasz<QString> sajat = mappaUt(QDir(folder).absoluteFilePath(figyelt)), forrasMappa = mappaUt(QFileInfo(n.forras).path());
+  if (nevSzerint) {
+    n.forrasUt = QDir(figyeltUtja(folder, *figyelt)).filePath(nev);
+    return QString();
+  }
+  const Valasz<QString> sajat = mappaUt(figyeltUtja(folder, *figyelt)), forrasMappa = mappaUt(QFileInfo(n.forras).path());
   if (!sajat) return sajat.hiba();
   if (!forrasMappa) return forrasMappa.hiba();
   if (*sajat != *forrasMappa)
-    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában (%2) áll").arg(n.forras, figyelt);
+    return QStringLiteral("a forrásfájlja (%1) nem a figyelt mappában (%2) áll").arg(n.forras, *figyelt);
+  n.forrasUt = n.forras;
   return QString();
 }
 
@@ -296,6 +318,28 @@ Valasz<QString> sajatUjFajl(const QDir& dir, const QString& nev, const Atnevezes
   return QString();
 }
 
+// Why the new file of the rename `i` of a journal, `meret` bytes long (named `nev`), is not one to
+// put in place (empty: it is): its digest (`kivonat` reads it) is not the one recorded; a journal
+// of an earlier version, which records none, puts in place only a file of whole records of the
+// pair. A read that fails is its error.
+Valasz<QString> ujFajlBizonyitas(const Atnevezes& a, int i, const QString& nev, qint64 meret,
+                                 const std::function<Valasz<QByteArray>()>& kivonat) {
+  if (a.kivonat.isEmpty()) {
+    const int hossz = i == 0 ? NevekRekord::Length : Kozl3sorRekord::Length;
+    if (meret % hossz == 0) return QString();
+    return QStringLiteral("a program egy korábbi változatáé, és a(z) %1 fájl hossza (%2 bájt) nem egész számú %3 "
+                          "bájtos rekord")
+        .arg(nev)
+        .arg(meret)
+        .arg(hossz);
+  }
+  const Valasz<QByteArray> k = kivonat();
+  if (!k && (k.hiba().errnum != ENOENT || !k.hiba().fajta.isEmpty())) return k.hiba();
+  if (!k || *k != a.kivonat)
+    return QStringLiteral("a(z) %1 fájl tartalma nem az, amelyet a program a változáskor írt").arg(nev);
+  return QString();
+}
+
 // Why the recovery may not act on the files the journal names (empty: it may). It renames or
 // deletes a file only where it can prove that file is the one the change wrote. Going forward,
 // each new file, at its name or at its target's, holds what its digest recorded. Going back, a
@@ -303,14 +347,18 @@ Valasz<QString> sajatUjFajl(const QDir& dir, const QString& nev, const Atnevezes
 // by its digest, unless it still is the old file its backup keeps. A question or a read that
 // fails is its error.
 Valasz<QString> bizonyitas(const QDir& dir, const Naplo& n, bool elore) {
-  for (const Atnevezes& a : n.a) {
+  for (int i = 0; i < 2; ++i) {
+    const Atnevezes& a = n.a[i];
     const Valasz<FajlAdat> u = fajlAdat(dir.filePath(a.honnan), false), c = fajlAdat(dir.filePath(a.hova), false);
     if (!u) return u.hiba();
     if (!c) return c.hiba();
     if (elore) {
-      // Journals of earlier versions carry no digest: their renames go on as they did.
-      if (a.kivonat.isEmpty()) continue;
-      const Valasz<QString> v = sajatUjFajl(dir, u->regularis() && !c->azonos(*u) ? a.honnan : a.hova, a);
+      // The new file at its name, or at its target's once renamed.
+      const bool ujNeven = u->regularis() && !c->azonos(*u);
+      const QString nev = ujNeven ? a.honnan : a.hova;
+      const Valasz<QString> v = ujFajlBizonyitas(a, i, nev, (ujNeven ? u : c)->meret, [&] {
+        return fajlKivonatUton(dir.filePath(nev), quint64(atnevezesNevei(a).size()));
+      });
       if (!v || !v->isEmpty()) return v;
       continue;
     }
@@ -365,9 +413,9 @@ const QString kVisszaNaplo = QStringLiteral("fizetocsere.vissza");
 // A listing of the folder that fails (`lista`) leaves the leftovers for a later start.
 FajlEredmeny takaritas(const QString& folder, FajlEredmeny* lista = nullptr) {
   const QDir dir(folder);
-  const Valasz<QStringList> maradekok = illeszkedok(folder, kMaradekMintak);
-  if (!maradekok && lista) *lista = maradekok.hiba();
-  for (const QString& f : maradekok ? *maradekok : QStringList())
+  const Valasz<QStringList> m = maradekok(folder);
+  if (!m && lista) *lista = m.hiba();
+  for (const QString& f : m ? *m : QStringList())
     if (const Valasz<FajlAdat> a = fajlAdat(dir.filePath(f), false); a && !a->mappa()) torles(dir.filePath(f));
   torles(dir.filePath(kCsereNaploFile));
   torles(dir.filePath(kVisszaNaplo));
@@ -378,21 +426,21 @@ FajlEredmeny takaritas(const QString& folder, FajlEredmeny* lista = nullptr) {
 // durably, then the backups and the journal. Why the source file stays, or nothing: the journal
 // then stays too, so the source file is never taken for one that was not imported.
 std::optional<QString> lezaras(const QString& folder, const Naplo& n) {
-  if (!n.forras.isEmpty()) {
+  if (const QString& forras = n.forrasUt; !forras.isEmpty()) {
     // A claimed file that is gone while its unclaimed name stands was never durably claimed:
     // the file there is the one the change holds already, and is never taken for a new one.
-    const QString eredeti = n.forras.endsWith(kAtvetelUtotag) ? n.forras.chopped(kAtvetelUtotag.size()) : QString();
+    const QString eredeti = forras.endsWith(kAtvetelUtotag) ? forras.chopped(kAtvetelUtotag.size()) : QString();
     Kerdes k;
-    const bool forrasVan = k(vanNeven(n.forras), true);
+    const bool forrasVan = k(vanNeven(forras), true);
     const bool eredetiVan = !eredeti.isEmpty() && k(vanNeven(eredeti), true);
     // A claim whose names cannot be asked keeps its journal: the file is never taken for one not imported.
-    const QString mappa = QFileInfo(n.forras).absolutePath();
+    const QString mappa = QFileInfo(forras).absolutePath();
     const Valasz<FajlAdat> mappaAdat = fajlAdat(mappa);
     if (!mappaAdat && mappaAdat.hiba().errnum != ENOTDIR) k(Valasz<bool>(mappaAdat.hiba()));
     if (!k.ok())
       return QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja (%1) nem "
                             "vizsgálható: %2.")
-          .arg(n.forras, k.hiba.miert());
+          .arg(forras, k.hiba.miert());
     if (!eredeti.isEmpty() && !forrasVan && eredetiVan)
       return QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja ismét %1 néven "
                             "áll: az adatai már beolvasásra kerültek. Törölje vagy tegye máshová a fájlt, különben "
@@ -402,11 +450,11 @@ std::optional<QString> lezaras(const QString& folder, const Naplo& n) {
     // claimed name is never taken up again, so it counts as removed.
     const bool mappaNincs = !eredeti.isEmpty() && (!mappaAdat || !mappaAdat->van);
     FajlEredmeny e;
-    if (!mappaNincs) e = torles(n.forras);
+    if (!mappaNincs) e = torles(forras);
     if (e && !mappaNincs) e = mappaSzinkron(mappa);
     if (!e) return QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja (%1) nem "
                                   "törölhető: %2.")
-        .arg(n.forras, e.miert());
+        .arg(forras, e.miert());
   }
   const QDir dir(folder);
   for (const Atnevezes& a : n.a)
@@ -648,7 +696,15 @@ CsereEredmeny fizetoParCsere(const QString& folder, const QString& ujNevek, cons
   c.celok[0] = QFileInfo(dataPath(folder, kNevekFile)).fileName();
   c.celok[1] = QFileInfo(dataPath(folder, kKozl3sorFile)).fileName();
   c.naplo = c.dir.filePath(kCsereNaploFile);
-  c.n.forras = forras.isEmpty() ? QString() : QFileInfo(forras).absoluteFilePath();
+  c.n.forrasUt = forras.isEmpty() ? QString() : QFileInfo(forras).absoluteFilePath();
+  // The journal names a claimed file of the watched folder that Set.dat names by its name there;
+  // any other (or where that cannot be told) by its path, as earlier versions did.
+  c.n.forras = c.n.forrasUt;
+  if (const Valasz<QString> figyelt = forras.isEmpty() ? Valasz<QString>(QString()) : figyeltMappaja(folder);
+      figyelt && !figyelt->isEmpty()) {
+    const Valasz<QString> m = mappaUt(figyeltUtja(folder, *figyelt)), f = mappaUt(QFileInfo(c.n.forrasUt).path());
+    if (m && f && *m == *f) c.n.forras = QFileInfo(forras).fileName();
+  }
   c.lep = [&horog](CsereLepes l) { return !horog || horog(l); };
 
   // 1. The new files on the disk, 2. the backups and the journal: until then nothing changed.
@@ -671,13 +727,60 @@ namespace {
 // journal stays or cannot be asked about; once the recovery gets through, the pair changes again.
 const QString kAmigNem = QStringLiteral("\r\nAmíg ez így marad, a program nem módosítja a címzettek fájljait.");
 
+// Puts the new file of the rename `i` of `n` in its target's place, race-proof: the file is opened
+// without following a link and proven again through its descriptor (a file put at its name since
+// the recovery's checks is never taken); that very descriptor gets a second name, which replaces
+// the target by a rename, and the new file's name goes. Where the file system has no hard links,
+// by a rename of the new file itself. The target must then be the proven file; a file put in its
+// way goes back out. Why a file at a name is not the change's own, into `idegen`; any other
+// failure is the result (a file whose every name went meanwhile is not put in place).
+FajlEredmeny helyere(const QDir& dir, const Naplo& n, int i, QString& idegen) {
+  const Atnevezes& a = n.a[i];
+  const QString honnan = dir.filePath(a.honnan), hova = dir.filePath(a.hova), koztes = honnan + kKoztesUtotag;
+  // A second name left by an earlier try goes first.
+  FajlEredmeny e = torles(koztes);
+  const int fd = e ? linkNelkulNyitas(honnan, O_RDONLY, &e) : -1;
+  if (fd < 0) {
+    if (e.fajta == QStringLiteral("link")) idegen = QStringLiteral("a(z) %1 link").arg(a.honnan);
+    else if (!e.fajta.isEmpty()) idegen = QStringLiteral("a(z) %1 fájlnak más neve is van (hard link)").arg(a.honnan);
+    return e;
+  }
+  const Valasz<FajlAdat> f = fajlAdat(fd, a.honnan, honnan);
+  const Valasz<QString> v = f ? ujFajlBizonyitas(a, i, a.honnan, f->meret, [&] { return fajlKivonat(fd, a.honnan); })
+                              : Valasz<QString>(f.hiba());
+  if (!v) e = v.hiba();
+  else if (!v->isEmpty()) idegen = *v;
+  QString athelyezett = honnan;  // the name that went to the target
+  if (e && idegen.isEmpty()) {
+    e = linkelesLeirobol(fd, koztes);
+    // No hard links on the file system, or no way to a descriptor's file (no /proc, while the
+    // file still has its name): by its name.
+    const Valasz<FajlAdat> nevei = e.errnum == ENOENT ? fajlAdat(fd, a.honnan, honnan) : Valasz<FajlAdat>(FajlAdat{});
+    if (e) athelyezett = koztes;
+    else if (e.errnum == EPERM || e.errnum == EOPNOTSUPP || (e.errnum == ENOENT && nevei && nevei->linkek > 0)) e = {};
+    if (e) e = atnevezes(athelyezett, hova);
+    if (!e && athelyezett != honnan) torles(koztes);
+    const Valasz<FajlAdat> most = e ? fajlAdat(hova, false) : Valasz<FajlAdat>(e);
+    if (e && !most) e = most.hiba();
+    if (e && !most->azonos(*f)) {
+      idegen = QStringLiteral("a(z) %1 helyére más fájl került").arg(a.hova);
+      atnevezes(hova, athelyezett);
+    }
+    if (e && idegen.isEmpty() && athelyezett != honnan) e = torles(honnan);
+  }
+  ::close(fd);
+  return e;
+}
+
 // Roll forward: every rename whose new file is still there, in the original order, each
 // target's change-in-place journal settled first; then the folder's flush and the last step.
 CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
   const QDir dir(folder);
   CsereHelyreallitas h;
   FajlEredmeny e;
-  for (const Atnevezes& a : n.a) {
+  QString idegen;
+  for (int i = 0; i < 2 && e && idegen.isEmpty(); ++i) {
+    const Atnevezes& a = n.a[i];
     const QString honnan = dir.filePath(a.honnan);
     const Valasz<bool> van = regularis(honnan);
     if (e && !van) e = van.hiba();
@@ -685,8 +788,9 @@ CsereHelyreallitas befejezes(const QString& folder, const Naplo& n) {
     // A rename whose old name came back leaves two names of one file: the old one goes.
     const Valasz<FajlAdat> u = fajlAdat(honnan), c = fajlAdat(dir.filePath(a.hova));
     if (e && (!u || !c)) e = !u ? u.hiba() : c.hiba();
-    if (e && *van) e = c->azonos(*u) ? torles(honnan) : atnevezes(honnan, dir.filePath(a.hova));
+    if (e && *van) e = c->azonos(*u) ? torles(honnan) : helyere(dir, n, i, idegen);
   }
+  if (!idegen.isEmpty()) return {true, naploIdegenUzenet(kCsereNaploFile, idegen) + kAmigNem, {}};
   // The renames are made; only their folder's flush failed: the journal stays for the next start.
   const FajlEredmeny m = e ? mappaSzinkron(folder) : FajlEredmeny{};
   const std::optional<QString> maradt = e && m ? lezaras(folder, n) : std::nullopt;
@@ -744,7 +848,7 @@ CsereHelyreallitas csereHelyreallitas(const QString& folder) {
   // 2. No whole journal: the leftovers of a change that never started; the originals are
   // untouched. The journal itself goes last; leftovers that a failed flush lets come back go at
   // the next start.
-  const std::optional<Naplo> n = vissza ? vissza : elore;
+  std::optional<Naplo> n = vissza ? vissza : elore;
   // A whole journal whose body the program did not write stays, and is said.
   for (int i = 0; i < 2 && !vissza; ++i)
     if (ertelmetlen[i])
@@ -820,7 +924,7 @@ OlvasottPar olvasandoPar(const QString& folder) {
   // A change stays unfinished.
   const QDir dir(folder);
   const std::optional<Naplo> vissza = naploOlvas(dir.filePath(kVisszaNaplo));
-  const std::optional<Naplo> n = vissza ? vissza : naploOlvas(dir.filePath(kCsereNaploFile));
+  std::optional<Naplo> n = vissza ? vissza : naploOlvas(dir.filePath(kCsereNaploFile));
   // A payer saved halfway keeps each record under its own number; a swap whose renames are
   // all done waits only for its source file: the pair as it stands. So does a journal that is
   // not the program's own: it is never followed.

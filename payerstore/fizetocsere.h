@@ -52,8 +52,10 @@ using CsereHorog = std::function<bool(CsereLepes)>;
 // that the caller has written completely. Flushes them, links the files they replace to backup
 // names, flushes the folder (so no journal names a file whose name a power loss could take),
 // writes and flushes a journal naming the renames (with the sizes of the new files, the
-// backups and `forras`), renames both over the originals, removes `forras` (an absolute path,
-// empty for none), the backups and the journal. On failure before the journal is written
+// backups and `forras`), renames both over the originals, removes `forras` (empty for none),
+// the backups and the journal. `forras` is a claimed file of the watched folder that Set.dat
+// names: the journal records its name there, so that it is followed also once the program
+// folder (with a watched folder inside it) was copied or moved. On failure before the journal is written
 // both originals are untouched and the new files are removed.
 // `kivonatok`: the digests of the two new files (Kivonat, common/kivonat.h) taken while they were
 // written; without them they are read from the files. The journal records them: a recovery

@@ -58,7 +58,10 @@ FizetoMentes ujFizetoMentes(const QString& folder, const NevekRekord& r, const K
   // The length of the file as opened for this save, not a count taken before it.
   const Valasz<FajlAdat> a = fajlAdat(nevek.handle(), kNevekFile, nevek.path());
   if (!a) return {FizetoMentes::Valtozatlan, a.hiba().nemOlvashato(kNevekFile)};
-  if (const QString tilos = nemEgeszTiltas(a->meret); !tilos.isEmpty()) return {FizetoMentes::Valtozatlan, tilos};
+  if (a->meret % NevekRekord::Length != 0) {
+    const Valasz<bool> elozo = elozoValtozatFajlja(folder, a->meret);
+    return {FizetoMentes::Valtozatlan, elozo ? nemEgeszTiltas(a->meret, *elozo) : elozo.hiba().nemOlvashato(kNevekFile)};
+  }
   const auto n = int32_t(a->meret / NevekRekord::Length + 1);
   if (hely) *hely = n;
   return mentes(folder, nevek, kozl, n, r, k, horog);

@@ -4,8 +4,8 @@
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetofajlok.h"
 
-bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QString* listaHiba,
-                  FizetoValtozas valtozas) {
+QString fizetoIrasTiltas(const Platform& platform, const QString* nevekHiba, const QString* listaHiba,
+                         FizetoValtozas valtozas) {
   QString miert = nevekHiba ? *nevekHiba : QString();
   if (miert.isEmpty() && listaHiba) miert = *listaHiba;
   // An unfinished change of the pair (its journal still there) is finished or undone first; one
@@ -19,6 +19,12 @@ bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QStr
   if (miert.isEmpty() && valtozas == FizetoValtozas::Rekordok)
     if (const QString nemEgesz = nemEgeszFizetoFajl(platform.folder); !nemEgesz.isEmpty())
       miert = nemEgesz + QStringLiteral("\r\nA program nem írt semmit.");
+  return miert;
+}
+
+bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QString* listaHiba,
+                  FizetoValtozas valtozas) {
+  const QString miert = fizetoIrasTiltas(platform, nevekHiba, listaHiba, valtozas);
   if (miert.isEmpty()) return true;
   if (platform.messages) platform.messages->info(miert, QStringLiteral("Hiba"), MsgIcon::Critical);
   return false;

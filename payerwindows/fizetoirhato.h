@@ -15,6 +15,10 @@
 enum class FizetoValtozas { Rekordok, EgeszFajl };
 bool fizetoIrhato(const Platform& platform, const QString* nevekHiba, const QString* listaHiba = nullptr,
                   FizetoValtozas valtozas = FizetoValtozas::Rekordok);
+// Why the payer files may not be written now, as fizetoIrhato says it, without saying it; empty
+// when they may.
+QString fizetoIrasTiltas(const Platform& platform, const QString* nevekHiba, const QString* listaHiba = nullptr,
+                         FizetoValtozas valtozas = FizetoValtozas::Rekordok);
 bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot);
 
 // Before a change made from the current payer's row (the amounts, a modify, a deletion), with

@@ -50,7 +50,8 @@ frmFelvet::frmFelvet(const Platform& platform, FizetoAllapot allapot, FoAblak ab
   txBefizetoCim2 = box(45);
   txBefizetoIrsz = box(6);
   txBefizAnonosito = box(30);
-  txtKozlem3sor = box(25);
+  // A box takes no more than its field holds (the notice line: 20).
+  txtKozlem3sor = box(20);
   Label1 = {new QLabel(QStringLiteral("Név:"), this), new QLabel(QStringLiteral("Név (2. sora):"), this),
             new QLabel(QStringLiteral("Helység:"), this), new QLabel(QStringLiteral("Befizető címe:"), this)};
   const QString csakBoritek = QStringLiteral("Ez csak a borítékon jelenik meg!");

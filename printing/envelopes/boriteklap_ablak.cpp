@@ -13,6 +13,7 @@
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "common/tricheckbox.h"
+#include "layouts/elsoinditas.h"
 #include "printing/envelopes/boriteklap.h"
 #include "printing/envelopes/boritekprint.h"
 #include "printing/envelopes/kepmeret.h"
@@ -30,7 +31,10 @@ void BoritekLap::load(const SetRekord& set) {
   // C6 and its block positions until the size option says otherwise. A boritek.dat that
   // cannot be read leaves the copy in memory; its bold switches are not saved over it at exit.
   QString hiba;
-  boritekOlvasatlan_ = !loadSettings(platform_.folder, kBoritekFile, boritek_, &hiba) && !serult(platform_.folder, kBoritekFile);
+  // A boritek.dat a first start could not make stands for its factory values.
+  const BoritekRekord gyari = gyariRekord<BoritekRekord>();
+  boritekOlvasatlan_ =
+      !loadSettings(platform_.folder, kBoritekFile, boritek_, &hiba, &gyari) && !serult(platform_.folder, kBoritekFile);
   if (boritekOlvasatlan_)
     olvasatlan_ << hiba + QStringLiteral("\r\nA boríték sorainak félkövér beállításai kilépéskor nem mentődnek.");
   hely_.BoritekMeret = 1;
@@ -95,13 +99,14 @@ QStringList BoritekLap::saveFiles() {
   const std::array<int, 5> fkc{chkFKCNev->value(), chkFKCCim1->value(), chkFKCCim2->value(), chkFKCIrsz->value(),
                                chkFKCNev2->value()};
   // Switches left as they were write nothing.
+  const BoritekRekord gyari = gyariRekord<BoritekRekord>();
   const MentesEredmeny e = modifySettings(
       platform_.folder, kBoritekFile, boritek_,
       [&](BoritekRekord& r) {
         for (size_t i = 0; i < fkf.size(); ++i) r.FKF[i] = flagOf(fkf[i] != 0);
         for (size_t i = 0; i < fkc.size(); ++i) r.FKC[i] = flagOf(fkc[i] != 0);
       },
-      true);
+      true, &gyari);
   if (e) return {};
   return {mentesUzenet(e, QStringLiteral("A %1 fájl nem írható: a boríték sorainak félkövér beállításai elvesznek.").arg(e.fajl),
                        QStringLiteral("a boríték sorainak félkövér beállításai"))};

@@ -1,3 +1,4 @@
+#include "layouts/elsoinditas.h"
 #include "printing/envelopes/cimkeprint.h"
 
 #include <algorithm>
@@ -89,10 +90,14 @@ void lapBeallitas(PrintJob& j) {
 void szamlalo(Platform& pf, CimkeSetupRekord& setup, const PrintResult& r) {
   if (!r.printed || r.lapok == 0) return;
   CimkeSetupRekord uj = setup;
-  const MentesEredmeny e = modifySettings(pf.folder, kCimkeSetupFile, uj, [&r](CimkeSetupRekord& s) {
-    const int64_t n = int64_t(s.KinyomottCimkeNum) + r.lapok;
-    s.KinyomottCimkeNum = int32_t(std::min<int64_t>(n, std::numeric_limits<int32_t>::max()));
-  });
+  const CimkeSetupRekord gyari = gyariRekord<CimkeSetupRekord>();
+  const MentesEredmeny e = modifySettings(
+      pf.folder, kCimkeSetupFile, uj,
+      [&r](CimkeSetupRekord& s) {
+        const int64_t n = int64_t(s.KinyomottCimkeNum) + r.lapok;
+        s.KinyomottCimkeNum = int32_t(std::min<int64_t>(n, std::numeric_limits<int32_t>::max()));
+      },
+      false, &gyari);
   if (e.ujLemezen()) setup = uj;
   if (!e && pf.messages)
     pf.messages->info(

@@ -1,3 +1,4 @@
+#include "layouts/elsoinditas.h"
 #include "printing/envelopes/frmfjsetup.h"
 
 #include <QFileInfo>
@@ -121,11 +122,15 @@ void frmFjSetup::cmdMent_Click() {
                                "kódlap betűivel.")
                     .arg(kUtvonalNev));
   FjSetRekord uj{};
-  const MentesEredmeny e = modifySettings(platform_.folder, kFjSetFile, uj, [&](FjSetRekord& r) {
-    r.Bal = *bal;
-    r.Felso = *felso;
-    r.ExcelUtvonal = utvonal;
-  });
+  const FjSetRekord gyari = gyariRekord<FjSetRekord>();
+  const MentesEredmeny e = modifySettings(
+      platform_.folder, kFjSetFile, uj,
+      [&](FjSetRekord& r) {
+        r.Bal = *bal;
+        r.Felso = *felso;
+        r.ExcelUtvonal = utvonal;
+      },
+      false, &gyari);
   if (e.allapot == MentesAllapot::Valtozatlan)
     return hiba(mentesUzenet(e, QStringLiteral("A(z) %1 fájl nem írható.").arg(kFjSetFile), {}));
   if (!e)

@@ -324,7 +324,13 @@ TEST_F(Adatcsere, ANotWholePayerFileIsChangedOnlyByTheConversionOrTheDeletion) {
       EXPECT_TRUE(folder.bytes(kNevekFile) == f.nevek);
       EXPECT_TRUE(folder.bytes(kKozl3sorFile) == parKozlemenyek(2));
       ASSERT_FALSE(uzenetek.shown.empty());
-      EXPECT_EQ(uzenetek.shown.back().text, f.leiras + szabaly + QStringLiteral("\r\nA program nem írt semmit."));
+      // The watched folder goes on watching, and says so.
+      const QString figyeles = std::string(mi) != "the watched folder"
+                                   ? QString()
+                                   : QStringLiteral("\r\nA figyelt mappa figyelése folytatódik: a(z) uj.csv fájl a "
+                                                    "mappában vár, és importálásra kerül, amint a címzettek fájljai "
+                                                    "ismét módosíthatók.");
+      EXPECT_EQ(uzenetek.shown.back().text, f.leiras + szabaly + QStringLiteral("\r\nA program nem írt semmit.") + figyeles);
     }
     // The storage refuses by itself, too: a new payer's place and an import's come from the file.
     EXPECT_EQ(ujFizetoMentes(folder.path(), parFizeto(9), parKozlemeny(9)).hiba, f.leiras + szabaly);

@@ -21,6 +21,7 @@
 #include "printing/envelopes/cimkelap.h"
 #include "printing/slips/csekklap.h"
 #include "support/fajlhibak.h"
+#include "support/iohiba.h"
 #include "support/printexpect.h"
 
 namespace {
@@ -203,4 +204,35 @@ TEST_F(ElsoInditasTest, SavedPostingListAndLabelSettingsAreKept) {
   BetutipRekord tip;
   decodeRecord(folder.bytes(kBetutipFile), tip);
   EXPECT_EQ(trimmed(tip.nevek[4]), QStringLiteral("Arial CE"));
+}
+
+// A first start whose making of Set.dat or boritek.dat fails at any call on its temporary file
+// (or its rename), then a page change and the exit (both save Set.dat in place, the exit boritek.dat
+// too), then a second start: every file holds what a clean first start leaves, the factory
+// values, never a record of zeros.
+TEST_F(ElsoInditasTest, AFailedFirstStartLeavesTheFactoryValuesNotZeros) {
+  IoHibaMuvelet m;
+  m.nev = QStringLiteral("first start");
+  m.mappak = {folder.path()};
+  m.elokeszit = [] {};
+  m.futtat = [&] {
+    uzenetek.shown.clear();
+    auto w = indit();
+    w->SSTab1->setCurrentIndex(kLapBoritek);
+    w->close();
+    QStringList t;
+    for (const auto& u : uzenetek.shown) t << u.text;
+    return IoKimenet{true, t.join(QStringLiteral(" | "))};
+  };
+  m.helyreallitas = [&] { indit()->close(); };
+  // Only the calls on the temporary files of Set.dat and boritek.dat, and their renames.
+  m.kihagy = [](FajlHivas h, const QString& f) {
+    const bool sajat = f.startsWith(kSetFile) || f.startsWith(kBoritekFile);
+    return !sajat || (!f.contains(QStringLiteral(".uj-")) && h != FajlHivas::Atnevezes);
+  };
+  const IoHibaEredmeny e = ioHibaVegigjar(m);
+  std::printf("I/O errors: %s: %d calls, %d runs failed (%d got over silently)\n", qPrintable(m.nev), e.hivasok,
+              e.futasok, e.csendes);
+  EXPECT_GT(e.futasok, 10);
+  EXPECT_EQ(e.hibak, 0) << e.elsok.join(QStringLiteral("\n")).toStdString();
 }

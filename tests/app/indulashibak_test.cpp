@@ -76,6 +76,12 @@ TEST_F(IndulasTest, PayerFileOfNoWholeNumberOfRecordsIsSaidOnceAndLeftAlone) {
                       "végén álló 100 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek listájában.\r\n"
                       "Amíg a fájl nem egész számú rekord, a címzettek fájljait csak az „Adatbázis” menü „Régi "
                       "adatbázis konvertálása” és „Adatbázis törlése” parancsa módosíthatja.")},
+      // Whole old records by its length, but current records with a partial last one.
+      {parNevek(7) + parNevek(8).right(271).left(236),
+       QStringLiteral("A címzettek fájlja (nevek1.dat) 2133 bájt hosszú, ez nem egész számú 271 bájtos rekord.\r\n"
+                      "A végén álló 236 bájt nem ad ki egész rekordot, ezért nem jelenik meg a címzettek listájában."
+                      "\r\nAmíg a fájl nem egész számú rekord, a címzettek fájljait csak az „Adatbázis” menü „Régi "
+                      "adatbázis konvertálása” és „Adatbázis törlése” parancsa módosíthatja.")},
       {parNevek(2), {}},
   };
   for (const auto& e : esetek) {

@@ -15,9 +15,11 @@
 #include "app/betuvalaszto.h"
 #include "common/betutip.h"
 #include "common/cp1250.h"
+#include "common/filedialogs.h"
 #include "common/messages.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
+#include "exchange/adatmenu.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "exchange/helyreallitas.h"
@@ -25,6 +27,7 @@
 #include "exchange/torles.h"
 #include "payerstore/fizetomentes.h"
 #include "payerstore/parok.h"
+#include "payerwindows/frmfelvet.h"
 #include "payerwindows/frmosszegek.h"
 #include "payerwindows/jogcimek.h"
 #include "printing/envelopes/boriteklap.h"
@@ -519,3 +522,56 @@ TEST_F(IoHibaFigyelt, WatchedImport) {
 }
 
 }  // namespace
+
+
+// A question about a journal of a change in place that fails (is there one?) is said of that
+// journal, with what it means for its file, by the amounts' save, a payer's modify, the label
+// fonts' save and the manual import; the files stay as they were.
+TEST_F(IoHibaTest, AJournalThatCannotBeAskedIsNamed) {
+  par(20, 20);
+  folder.put(kBetutipFile, QByteArray(150, 'a'));
+  folder.put(kBetumeretFile, QByteArray("\x0a\x00\x0a\x00\x0a\x00\x0a\x00\x0a\x00", 10));
+  NevekRekord nevek;
+  Kozl3sorRekord kozlr;
+  int32_t aktualis = 5;
+  int16_t mod = 2;
+  frmOsszegek osszegek(platform, FizetoAllapot{nevek, kozlr, aktualis, mod}, FoAblak{});
+  osszegek.Text1->setText(QStringLiteral("1234"));
+  std::unique_ptr<frmFelvet> felvet = std::make_unique<frmFelvet>(platform, FizetoAllapot{nevek, kozlr, aktualis, mod}, FoAblak{});
+  felvet->modositas();
+  felvet->txBefizetoNeve->setText(QStringLiteral("Más Név"));
+  BetutipRekord tip;
+  BetumeretRekord meret;
+  BetuValaszto betuk(platform, tip, meret);
+  (void)betuk.load();
+  betuk.ComboBetuTipus1[0]->setEditText(QStringLiteral("Más betű"));
+  TempFolder forras;
+  forras.put("be.csv", "Uj1;;AZ;Győr;9021;Fő út;1;Közl\r\n");
+  RecordedFileDialogs dialogus;
+  platform.fileDialogs = &dialogus;
+  SetRekord set;
+  const std::pair<const char*, std::function<void()>> esetek[] = {
+      {"nevek1.dat", [&] { osszegek.cmdRogzit_Click(); }},
+      {"nevek1.dat", [&] { felvet->cmdRogzites_Click(); }},
+      {"Betutip.dat", [&] { betuk.cmbBetutipusok_Click(); }},
+      {"Set.dat", [&] {
+         dialogus.answers = {forras.file("be.csv")};
+         mnuAdatCsvbol(platform, set, AdatcsereAblak{});
+       }},
+  };
+  const Fajlok elotte = hivasnal(folder.path(), [] {}, {});
+  for (const auto& [fajl, muvelet] : esetek) {
+    SCOPED_TRACE(fajl);
+    const QString naplo = helybenNaploNeve(QString::fromUtf8(fajl));
+    msg.shown.clear();
+    {
+      FajlHorogProba h([&](FajlHivas c, const QString& n, qint64&, qint64) { return c == FajlHivas::Lekerdezes && n == naplo ? EIO : 0; });
+      muvelet();
+    }
+    EXPECT_TRUE(szovegek(msg).contains(QStringLiteral("A(z) %1 napló nem vizsgálható: Bemeneti/kimeneti hiba. Amíg ez "
+                                                      "így marad, a(z) %2 fájl nem olvasható és nem módosítható.")
+                                           .arg(naplo, QString::fromUtf8(fajl))))
+        << szovegek(msg).toStdString();
+    EXPECT_EQ(hivasnal(folder.path(), [] {}, {}), elotte);
+  }
+}

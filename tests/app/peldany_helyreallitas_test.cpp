@@ -743,13 +743,30 @@ TEST(Helyreallitas, TemporaryNamesAreTheChangesOwn) {
   // Leftovers that no journal names (of an earlier version or another change) go at the start.
   TempFolder f;
   f.put(kNevekFile, parNevek(2));
-  for (const QString& n : {a.nevek, b.kozl, kNevekTempFile, kKozl3sorTempFile, QStringLiteral("nevek1-1-ab.bak")})
+  for (const QString& n : {a.nevek, b.kozl, kNevekTempFile, kKozl3sorTempFile, QStringLiteral("nevek1-1-0000abcd.bak")})
     f.put(n, "x");
   fizetoParHelyreallitas(f.path());
   EXPECT_EQ(f.entries(), QStringList{kNevekFile});
 }
 
 using IndulasHelyreallitas = AblakTest;
+
+// A start removes what the program's own unfinished changes and first start left, named exactly
+// as it names them, and nothing a user named alike.
+TEST_F(IndulasHelyreallitas, OnlyTheProgramsOwnLeftoversGo) {
+  folder.put(kNevekFile, parNevek(3));
+  folder.put(kKozl3sorFile, parKozlemenyek(3));
+  const QStringList felhasznaloe = {"nevek1-mentes.bak", "kozl3sor-2025.bak",     "Nevx-2025.dat",
+                                    "NEVX.DAT",          "nevek1-1-0000ABCD.bak", "set.dat.uj-12",
+                                    "Set.dat.uj-mentes", "nevx-1-0000abcd.dat.bak"};
+  for (const QString& n : felhasznaloe) folder.put(n, "a felhasználóé: " + n.toUtf8());
+  const QStringList sajat = {"nevx-1-0000abcd.dat", "xxkoz.dat",       "nevek1-1-0000abcd.bak", "kozl3sor-1-0000abcd.bak.vissza",
+                             "Set.dat.uj-4242",     "boritek.dat.uj-1"};
+  for (const QString& n : sajat) folder.put(n, "x");
+  indit().reset();
+  for (const QString& n : felhasznaloe) EXPECT_EQ(folder.bytes(n), "a felhasználóé: " + n.toUtf8()) << n.toStdString();
+  for (const QString& n : sajat) EXPECT_FALSE(folder.exists(n)) << n.toStdString();
+}
 
 TEST_F(IndulasHelyreallitas, ANewPayerFileWithoutItsNoticeFileIsUndoneAndSaidOnce) {
   // The journal of an earlier version names nevx.dat and xxkoz.dat; xxkoz.dat is gone.

@@ -250,8 +250,8 @@ TEST(Konvertalas, OldFilesOfAnyLengthCurrentOnesRefused) {
   }
 }
 
-// Whole old records and no whole number of current ones: an old file whatever its fields hold,
-// stored as they stand. Only where both lengths divide the file do its fields decide.
+// Whole old records are converted where they read as old records, stored as they stand; where
+// both lengths divide the file, only where they do not read as current records either.
 TEST(Konvertalas, TheLengthDecidesWhereItCan) {
   struct Eset {
     const char* mi;
@@ -263,10 +263,14 @@ TEST(Konvertalas, TheLengthDecidesWhereItCan) {
   };
   const Eset esetek[] = {
       {"474 bytes, negative amount", 2, -500, false, true, ""},
-      {"711 bytes, 9-digit amount and a control byte", 3, 123456789, true, true, ""},
+      {"711 bytes, 9-digit amount and a control byte", 3, 123456789, true, false,
+       "(711 bájt) a korábbi változat 237 bájtos rekordjainak többszöröse, de a fájl nem olvasható a korábbi "
+       "változat rekordjaiként, mert a(z) 2. régi rekord egyik szövegmezőjében vezérlőkarakter áll"},
       {"64,227 bytes, negative amount", 271, -500, false, true, ""},
       {"64,227 bytes, 9-digit amount", 271, 123456789, false, false,
-       "a(z) 2. régi rekord 1. összege 123456789"},
+       "(64227 bájt) a korábbi változat 237 bájtos és a mostani változat 271 bájtos rekordjainak is többszöröse, "
+       "ezért a mezők tartalma dönt:\r\na mostani változat rekordjaiként nem olvasható, a korábbi változatéként sem, "
+       "mert a(z) 2. régi rekord 1. összege 123456789"},
   };
   for (const Eset& e : esetek) {
     TempFolder f;
@@ -279,8 +283,7 @@ TEST(Konvertalas, TheLengthDecidesWhereItCan) {
     const KonvEredmeny k = Konvertalas(f.path());
     if (!e.kesz) {
       EXPECT_EQ(k.allapot, KonvAllapot::NemRegi) << e.mi;
-      EXPECT_TRUE(k.hiba.contains(QString::fromUtf8("64227 bájt")) && k.hiba.contains(QString::fromUtf8(e.uzenet)))
-          << k.hiba.toStdString();
+      EXPECT_TRUE(k.hiba.contains(QString::fromUtf8(e.uzenet))) << k.hiba.toStdString();
       EXPECT_EQ(f.bytes(kNevekFile), regi) << e.mi;
       continue;
     }
@@ -290,6 +293,28 @@ TEST(Konvertalas, TheLengthDecidesWhereItCan) {
     EXPECT_EQ(rekordja<NevekRekord>(uj, 2).Osszegek[0], e.osszeg) << e.mi;
     EXPECT_EQ(uj.mid(271, 36), regi.mid(237, 30) + QByteArray(6, ' ')) << e.mi;  // the name byte for byte
     EXPECT_EQ(f.bytes(kRegiMentesFile), regi) << e.mi;
+  }
+}
+
+// A current payer file whose last record is partial keeps its whole records, the whole file
+// beside them as the backup; also where its length is whole old records (7 x 271 + 236 = 9 x 237).
+TEST(Konvertalas, ACurrentFileCutShortKeepsItsWholeRecords) {
+  for (const auto& [db, csonka] : {std::pair{7, 236}, std::pair{2, 100}}) {
+    TempFolder f;
+    QByteArray b;
+    for (int i = 1; i <= db; ++i) b += encodeRecord(fizeto(i));
+    b += encodeRecord(fizeto(db + 1)).left(csonka);
+    f.put(kNevekFile, b);
+    const KonvEredmeny k = Konvertalas(f.path());
+    ASSERT_EQ(k.allapot, KonvAllapot::Kesz) << db << " " << k.hiba.toStdString();
+    EXPECT_EQ(k.rekordok, db);
+    EXPECT_EQ(f.bytes(kNevekFile), b.left(db * 271));
+    EXPECT_EQ(f.bytes(kRegiMentesFile), b);
+    EXPECT_EQ(k.hiba, QStringLiteral("A(z) nevek1.dat végén álló %1 bájt nem adott ki egész rekordot: a fájl %2 egész "
+                                     "rekordja megmaradt, a korábbi fájl a csonka rekorddal együtt nevekR.dat néven "
+                                     "mentésre került.")
+                          .arg(csonka)
+                          .arg(db));
   }
 }
 

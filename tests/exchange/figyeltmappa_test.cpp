@@ -16,6 +16,9 @@
 #include "common/filedialogs.h"
 #include "exchange/helyreallitas.h"
 #include "payerstore/fizetocsere.h"
+#include "payerstore/parok.h"
+#include "support/gyerek.h"
+#include "support/regifajl.h"
 #include "tests/exchange/csere.h"
 #include "tests/exchange/tick.h"
 
@@ -294,6 +297,28 @@ TEST_F(Figyelt, NoWriteWhenThePayerFileCouldNotBeRead) {
   EXPECT_FALSE(QFileInfo(prog.file(kNevekFile)).exists());
 }
 
+// While the payer file is not whole the import is refused, said once, and the watching goes on:
+// once the file is converted, the waiting file is imported.
+TEST_F(Figyelt, ARefusalWhileThePayerFileIsNotWholeKeepsWatching) {
+  prog.put(kNevekFile, regiNevekFajl(3));
+  figyelt.put("x.csv", "A;;;;;;1\n");
+  for (int i = 0; i < 2; ++i) {
+    ketTick();
+    EXPECT_TRUE(idozito) << i;
+  }
+  ASSERT_EQ(uzenetek.shown.size(), 1u);
+  EXPECT_TRUE(uzenetek.shown[0].text.endsWith(QString::fromUtf8(
+      "A figyelt mappa figyelése folytatódik: a(z) x.csv fájl a mappában vár, és importálásra kerül, amint a "
+      "címzettek fájljai ismét módosíthatók.")));
+  EXPECT_EQ(fajlok(), QStringList{"x.csv"});
+  mnuKonertal(p, a);
+  Timer1_Timer(p, set, elozo, a);
+  EXPECT_EQ(fizetokSzama(prog), 4);
+  EXPECT_EQ(nev(prog, 4), "A");
+  EXPECT_EQ(fajlok(), QStringList());
+  EXPECT_TRUE(idozito);
+}
+
 TEST_F(Figyelt, NamesThatAreNoUtf8AreReportedOnce) {
   const QByteArray rossz = QFile::encodeName(figyelt.path()) + "/a\xFF.csv";
   const int fd = ::open(rossz.constData(), O_CREAT | O_WRONLY, 0644);
@@ -506,3 +531,69 @@ TEST_F(Figyelt, AFailedQuestionOrReadOfTheWatchedFileIsSaid) {
 }
 
 }  // namespace
+
+// The watched import's own journal, left by a kill at every call that changes a file, is
+// followed at the next start wherever the program folder went: in place, copied by four backup
+// tools, or moved; with a watched folder inside it (named relative to it) and one outside
+// (absolute). The payers are in and the file gone, or neither; no journal stays unfollowed.
+TEST(FigyeltKill, OwnJournalsAreFollowedInPlaceCopiedAndMoved) {
+  const QByteArray csv = "Uj1;;AZ;Győr;9021;Fő út;10;K1\r\nUj2;;AZ;Győr;9021;Fő út;20;K2\r\n";
+  const QByteArray regiN = parNevek(5), regiK = parKozlemenyek(5);
+  auto ir = [](const QString& p, const QByteArray& b) {
+    QFile f(p);
+    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+  };
+  auto olvas = [](const QString& p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  // Under one parent: the program folder "prog" with the old pair, the watched folder inside it
+  // ("figyelt", named so) or beside it ("kint", named by its absolute path) holding be.csv, and
+  // "masik" to copy or move the program folder to. The watched file's path.
+  auto allas = [&](const TempFolder& szulo, bool belul) {
+    const QDir d(szulo.path());
+    d.mkpath("prog/figyelt");
+    d.mkpath("kint");
+    d.mkpath("masik");
+    SetRekord set;
+    set.AutBeolvas = 1;
+    set.AutBeolvasMappa = belul ? QStringLiteral("figyelt") : d.filePath("kint");
+    const QString csvUt = d.filePath(belul ? "prog/figyelt/be.csv" : "kint/be.csv");
+    const bool ok = ir(d.filePath("prog/" + kSetFile), encodeRecord(set)) && ir(d.filePath("prog/" + kNevekFile), regiN) &&
+                    ir(d.filePath("prog/" + kKozl3sorFile), regiK) && ir(csvUt, csv);
+    return ok ? csvUt : QString();
+  };
+  for (const bool belul : {true, false}) {
+    // The pair after a clean import.
+    TempFolder tiszta(killMappa());
+    const QString prog = tiszta.file("prog");
+    ASSERT_EQ(automatikusImport(prog, allas(tiszta, belul), false).allapot, AutoAllapot::Kesz);
+    const QByteArray ujN = olvas(QDir(prog).filePath(kNevekFile)), ujK = olvas(QDir(prog).filePath(kKozl3sorFile));
+    for (const QString eszkoz : {"helyben", "cp -a", "cp -r", "rsync -a", "tar", "mv"}) {
+      int k = 0;
+      for (;; ++k) {
+        SCOPED_TRACE(testing::Message() << (belul ? "inside" : "outside") << ", " << eszkoz.toStdString()
+                                        << ", killed at call " << k);
+        TempFolder szulo(killMappa());
+        const QString csvUt = allas(szulo, belul);
+        ASSERT_FALSE(csvUt.isEmpty());
+        const bool megolve = megolveKadikIrasnal(k, [&] { (void)automatikusImport(szulo.file("prog"), csvUt, false); });
+        const QString f = masolat(eszkoz, szulo.file("prog"), szulo.file("masik"));
+        ASSERT_FALSE(f.isEmpty());
+        const QString uzenet = adatfajlokHelyreallitasa(f);
+        EXPECT_FALSE(uzenet.contains("nem követhető")) << uzenet.toStdString();
+        EXPECT_FALSE(fizetoNaploVan(f)) << uzenet.toStdString();
+        const QByteArray n = olvas(QDir(f).filePath(kNevekFile)), kz = olvas(QDir(f).filePath(kKozl3sorFile));
+        const QStringList maradt = QDir(belul ? QDir(f).filePath("figyelt") : szulo.file("kint")).entryList(QDir::Files);
+        if (n == ujN && kz == ujK)
+          EXPECT_EQ(maradt, QStringList()) << "imported, and the file stays";
+        else if (n == regiN && kz == regiK)
+          EXPECT_EQ(maradt, QStringList{"be.csv"}) << "not imported, and the file is not back";
+        else
+          ADD_FAILURE() << "the pair is neither the old nor the new one";
+        if (!megolve) break;
+      }
+      EXPECT_GT(k, 5);
+    }
+  }
+}

@@ -189,6 +189,19 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
          return helyben({{"nevek1.dat", 5 * N, 8 * N, hatodik, hatodik}, {"nevek1.dat", 5 * N, 8 * N, nevek.mid(4 * N, N), hatodik}});
        },
        "a(z) nevek1.dat fájl egy rekordját kétszer nevezi meg"},
+      // One change reads each file's length once: two old lengths would zero-fill a record.
+      {"two old lengths of one list file", "Kozlem.dat-regi.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kKozlemFile, QByteArray(75, 'k'));
+         return helyben({{"Kozlem.dat", 50, 50, {}, QByteArray(25, 'k')}, {"Kozlem.dat", 0, 75, QByteArray(25, 'r'), QByteArray(25, 'k')}});
+       },
+       "a(z) Kozlem.dat fájlnak két különböző korábbi hosszát adja meg"},
+      {"two old lengths of the payer file", "fizetorekord.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put(kNevekFile, nevek + utolso);
+         return helyben({{"nevek1.dat", 8 * N, 8 * N, {}, utolso}, {"nevek1.dat", 0, 9 * N, nevek.left(N), nevek.left(N)}});
+       },
+       "a(z) nevek1.dat fájlnak két különböző korábbi hosszát adja meg"},
       {"an offset within a record", "nevek1.dat-regi.naplo",
        [&](const Mappa&, const QString&) { return helyben({{"nevek1.dat", 5 * N + 1, 8 * N, nevek.mid(5 * N + 1, N), nevek.mid(5 * N + 1, N)}}); },
        "a(z) nevek1.dat fájl 1356. bájtjánál nem rekord kezdődik"},
@@ -247,6 +260,19 @@ TEST(IdegenNaplo, StaysUnfollowedWithEveryFileUntouchedAndIsSaid) {
                       false);
        },
        "a program egy korábbi változatáé, és nem bizonyítható, hogy a(z) nevek1.dat fájlt a program írta"},
+      {"an earlier swap journal putting a file of no whole records in place", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         p.put("nevx.dat", QByteArray(75, 'x'));
+         p.put("xxkoz.dat", ujKozl);
+         return csere("LAVINDOR FIZETOCSERE 1\n", "nevx.dat\tnevek1.dat\nxxkoz.dat\tkozl3sor.dat\n", false);
+       },
+       "a program egy korábbi változatáé, és a(z) nevx.dat fájl hossza (75 bájt) nem egész számú 271 bájtos rekord"},
+      {"a claimed file by its name, but no watched folder named", "fizetocsere.naplo",
+       [&](const Mappa& p, const QString&) {
+         ujak(p);
+         return csere4(negyes + "FORRAS\tx.csv.importalas\n");
+       },
+       "a forrásfájlja (x.csv.importalas) nem a figyelt mappában áll: a(z) Set.dat nem nevez meg figyelt mappát"},
       {"the payer file deleted on another digest", "fizetocsere.naplo",
        [&](const Mappa&, const QString&) {
          return csere4(sor(uN, "nevek1.dat", 8 * N, "-", kivonat(ujNevek)) + sor(uK, "kozl3sor.dat", 1, "-", kivonat(ujKozl)));

@@ -228,39 +228,6 @@ TEST(CsereKill, ChildKilledBeforeEachStepOfADeletion) {
   }
 }
 
-namespace {
-
-// Runs `valtozas` in a child process that is killed at its k-th call that changes a file or a
-// folder; true when it was killed there (false: it ended before, having made fewer calls).
-bool megolveKadikIrasnal(int k, const std::function<void()>& valtozas) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int n = 0;
-    FajlHorogProba h([&](FajlHivas c, const QString&, qint64&, qint64) {
-      if (!olvasoHivas(c) && n++ == k) ::raise(SIGKILL);
-      return 0;
-    });
-    valtozas();
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
-// The program folder `honnan` as it is started: in place, or copied to `hova` as a backup tool
-// copies it (hard links kept by cp -a and tar, not by cp -r and rsync -a).
-QString masolat(const QString& eszkoz, const QString& honnan, const QString& hova) {
-  if (eszkoz == "helyben") return honnan;
-  const QString parancs = eszkoz == "tar" ? QStringLiteral("tar -C '%1' -cf - . | tar -C '%2' -xf -")
-                          : eszkoz == "rsync -a" ? QStringLiteral("rsync -a '%1/' '%2/'")
-                                                 : eszkoz + QStringLiteral(" '%1/.' '%2'");
-  EXPECT_EQ(QProcess::execute("sh", {"-c", parancs.arg(honnan, hova)}), 0) << eszkoz.toStdString();
-  return hova;
-}
-
-}  // namespace
-
 // The program's own journals, left by a kill at every call that changes a file of a deletion
 // and of a payer's save, are followed at the next start, in place and in a copy of the folder:
 // the pair old or new and whole, no journal left, nothing said to be not followed.
@@ -290,6 +257,7 @@ TEST(CsereKill, OwnJournalsAreFollowedInPlaceAndCopied) {
         beallit(folder, regi);
         const bool megolve = megolveKadikIrasnal(k, [&] { v.fut(folder.path()); });
         const QString f = masolat(eszkoz, folder.path(), masik.path());
+        ASSERT_FALSE(f.isEmpty()) << eszkoz.toStdString();
         const CsereHelyreallitas h = fizetoParHelyreallitas(f);
         EXPECT_FALSE(h.fuggoben) << h.uzenet.toStdString();
         EXPECT_FALSE(h.uzenet.contains("nem követhető")) << h.uzenet.toStdString();
@@ -397,6 +365,32 @@ TEST_F(CsereTest, ALostNewFileIsNoRenamedOne) {
     fizetoParHelyreallitas(folder.path());
     EXPECT_EQ(allapot(folder, regi20, u), 0);
   }
+}
+
+// A link put at a new file's name between the recovery's checks and the roll-forward is never
+// given the payer file's name: the file the checks proved is put in place, the file outside
+// stays as it was.
+TEST_F(CsereTest, ALinkPutAtANewFileAfterTheChecksIsNotPutInPlace) {
+  TempFolder kint;
+  kint.put("mas.dat", regiPar(2).nevek);
+  ujFajlok();
+  EXPECT_THROW(fizetoParCsere(folder.path(), kNevekTempFile, kKozl3sorTempFile,
+                              [](CsereLepes l) { return l == CsereLepes::Atnevezes1 ? throw Leall{} : true; }),
+               Leall);
+  bool csere = false;
+  {
+    FajlHorogProba h([&](FajlHivas c, const QString& f, qint64&, qint64) {
+      if (!csere && f == kNevekFile && (c == FajlHivas::Atnevezes || c == FajlHivas::Linkeles || c == FajlHivas::Torles)) {
+        csere = QFile::remove(folder.file(kNevekTempFile)) && QFile::link(kint.file("mas.dat"), folder.file(kNevekTempFile));
+      }
+      return 0;
+    });
+    EXPECT_FALSE(fizetoParHelyreallitas(folder.path()).fuggoben);
+  }
+  ASSERT_TRUE(csere);
+  EXPECT_FALSE(QFileInfo(folder.file(kNevekFile)).isSymLink());
+  EXPECT_EQ(allapot(folder, regi, uj), 1);
+  EXPECT_EQ(kint.bytes("mas.dat"), regiPar(2).nevek);
 }
 
 // The new files' names are on the disk before the journal: a failed flush of them refuses the

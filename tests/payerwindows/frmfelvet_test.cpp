@@ -316,7 +316,8 @@ TEST_F(FelvetTest, KeepOnTopFollowsItsBox) {
   EXPECT_EQ(d->txBefizetoCim2->maxLength(), 45);
   EXPECT_EQ(d->txBefizetoIrsz->maxLength(), 6);
   EXPECT_EQ(d->txBefizAnonosito->maxLength(), 30);
-  EXPECT_EQ(d->txtKozlem3sor->maxLength(), 25);
+  // No more than the notice field holds: nothing typed is cut at the save without a word.
+  EXPECT_EQ(d->txtKozlem3sor->maxLength(), 20);
 }
 
 TEST_F(FelvetTest, TitleBarCloseUnloadsTheDialog) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 #include <functional>
@@ -17,6 +18,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "common/fajlmuvelet.h"
 
 extern char** environ;
 
@@ -79,4 +82,34 @@ inline void parhuzamosKorok(int futasok, int szalak, qint64 tartam,
       for (int i = w; i < futasok; i += szalak) kor(w, i, ido(rng));
     });
   for (std::thread& x : t) x.join();
+}
+
+// Runs `valtozas` in a child process that is killed at its k-th call that changes a file or a
+// folder; true when it was killed there (false: it ended before, having made fewer calls).
+inline bool megolveKadikIrasnal(int k, const std::function<void()>& valtozas) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int n = 0;
+    FajlHorogProba h([&](FajlHivas c, const QString&, qint64&, qint64) {
+      if (!olvasoHivas(c) && n++ == k) ::raise(SIGKILL);
+      return 0;
+    });
+    valtozas();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The program folder `honnan` as it is started: in place, copied to the empty folder `hova` as
+// a backup tool copies it (hard links kept by cp -a and tar, not by cp -r and rsync -a), or
+// moved there ("mv"). Its path then; empty when the tool failed.
+inline QString masolat(const QString& eszkoz, const QString& honnan, const QString& hova) {
+  if (eszkoz == QStringLiteral("helyben")) return honnan;
+  const QString parancs = eszkoz == QStringLiteral("tar")        ? QStringLiteral("tar -C '%1' -cf - . | tar -C '%2' -xf -")
+                          : eszkoz == QStringLiteral("rsync -a") ? QStringLiteral("rsync -a '%1/' '%2/'")
+                          : eszkoz == QStringLiteral("mv")       ? QStringLiteral("rmdir '%2' && mv '%1' '%2'")
+                                                                 : eszkoz + QStringLiteral(" '%1/.' '%2'");
+  return QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), parancs.arg(honnan, hova)}) == 0 ? hova : QString();
 }
