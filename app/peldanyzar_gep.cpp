@@ -21,6 +21,7 @@
 
 #include "app/peldanyzar.h"
 #include "common/fajlmuvelet.h"
+#include "common/felkesz.h"
 #include "common/messages.h"
 
 namespace {
@@ -456,15 +457,7 @@ GepZar::Lepes GepZar::atvetel(const QByteArray& regi, bool ujra) {
 void GepZar::maradekTorles() {
   // Held: what a start or a takeover cut short left beside the lock (only the names the lock
   // gives its own files) goes; one of a start now in progress makes that start try again.
-  const Valasz<QList<QByteArray>> nevek = mappaNevek(folder_);
-  if (!nevek) return;
-  for (const QByteArray& n : *nevek) {
-    const QString nev = QString::fromUtf8(n);
-    if (!kSajatNevek.match(nev).hasMatch()) continue;
-    const QString ut = QDir(folder_).filePath(nev);
-    const Valasz<FajlAdat> a = fajlAdat(ut, false);
-    if (a && a->regularis()) (void)torles(ut);
-  }
+  maradekokTorlese(folder_, [](const QString& nev) { return kSajatNevek.match(nev).hasMatch(); });
 }
 
 GepZar::~GepZar() {

@@ -204,19 +204,9 @@ QString QtPrinter::listaHiba() const {
 }
 
 void QtPrinter::felkeszTakaritas() const {
-  // Only names this printer gives its PDFs; a folder that cannot be read keeps what it holds
-  // until the next try.
+  // Only names this printer gives its PDFs.
   static const QRegularExpression sajat(QStringLiteral("^nyomtatas-\\d{8}-\\d{6}-\\d+\\.pdf\\.felkesz$"));
-  const QString pdfDir = QDir(folder_).filePath(kPdfFolder);
-  const Valasz<QList<QByteArray>> nevek = mappaNevek(pdfDir);
-  if (!nevek) return;
-  for (const QByteArray& n : *nevek) {
-    const QString nev = QString::fromUtf8(n);
-    if (!sajat.match(nev).hasMatch()) continue;
-    const QString ut = QDir(pdfDir).filePath(nev);
-    const Valasz<FajlAdat> a = fajlAdat(ut, false);
-    if (a && a->regularis()) (void)torles(ut);
-  }
+  maradekokTorlese(QDir(folder_).filePath(kPdfFolder), [](const QString& nev) { return sajat.match(nev).hasMatch(); });
 }
 
 int QtPrinter::defaultIndex() const { return systemDefault_ >= 0 ? systemDefault_ : int(names_.size()) - 1; }
