@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "common/fields.h"
+#include "common/helybennaplo.h"
 #include "common/messages.h"
 #include "common/numtext.h"
 #include "common/printer.h"

@@ -11,7 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/helybenhelyreallitas.h"
+#include "common/helybennaplo.h"
+#include "common/naplouzenetek.h"
 #include "common/platform.h"
+#include "common/rekordfajlok.h"
 #include "common/rendszerhiba.h"
 
 int irasProba(const QString& path) {

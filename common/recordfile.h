@@ -18,9 +18,9 @@
 
 #include "common/fajlmuvelet.h"
 #include "common/fields.h"
-#include "common/naplo.h"
+#include "common/helybeniras.h"
 
-// What a save left on the disk (its state: MentesAllapot, common/naplo.h).
+// What a save left on the disk (its state: MentesAllapot, common/helybeniras.h).
 struct MentesEredmeny {
   MentesAllapot allapot = MentesAllapot::Kesz;
   QString fajl;  // the file's name
@@ -41,7 +41,7 @@ struct MentesEredmeny {
 QString mentesUzenet(const MentesEredmeny& e, const QString& nemMentve, const QString& mi);
 
 // A change in place of a record file (writeDurable) is all or nothing, also under a power loss:
-// before the record is written, its journal beside the file ("Set.dat-regi.naplo", common/naplo.h)
+// before the record is written, its journal beside the file ("Set.dat-regi.naplo", common/helybeniras.h)
 // holds the old and the new bytes and is flushed with its folder entry; the record is written
 // and flushed; the journal is removed and the folder flushed. A journal that remains is rolled
 // back at the next start and whenever the file is opened before; while it cannot be, the file is
@@ -147,7 +147,7 @@ struct RekordIras {
   int32_t n;
   QByteArray bytes;
 };
-// Writes record n of each file as one change in place (helybenIras, common/naplo.h), its journal
+// Writes record n of each file as one change in place (helybenIras, common/helybeniras.h), its journal
 // beside the first file: all or nothing, also under a power loss. The result says what the files
 // hold and names the file whose step failed (the first for the journal's writing, the last for
 // its removal); `tetelek`, where the undo of a failure failed, gets what each record's place

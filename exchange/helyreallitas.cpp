@@ -2,6 +2,8 @@
 
 #include "common/fajlmuvelet.h"
 #include "common/fields.h"
+#include "common/helybenhelyreallitas.h"
+#include "common/naplouzenetek.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "exchange/automatikus.h"

@@ -14,6 +14,7 @@
 #include "common/betutip.h"
 #include "common/cimkesetup.h"
 #include "common/felkesz.h"
+#include "common/helybenhelyreallitas.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "layouts/factory.h"

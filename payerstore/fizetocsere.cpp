@@ -17,7 +17,9 @@
 
 #include "common/fields.h"
 #include "common/kivonat.h"
-#include "common/naplo.h"
+#include "common/helybenhelyreallitas.h"
+#include "common/naplokeret.h"
+#include "common/naplouzenetek.h"
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
 #include "common/setrekord.h"

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+#include "common/helybenhelyreallitas.h"
+#include "common/helybenigazolas.h"
+#include "common/naplokeret.h"
+#include "common/naplouzenetek.h"
 #include "common/recordfile.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetofajlok.h"

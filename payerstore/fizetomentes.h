@@ -1,7 +1,7 @@
 #pragma once
 // Saving one payer in place (the payer dialog's new or modified payer): its record in
 // nevek1.dat and its notice in kozl3sor.dat, both or neither: one change in place of two files.
-// Before the first byte changes, its journal (common/naplo.h) holds the old and the new bytes of
+// Before the first byte changes, its journal (common/helybennaplo.h) holds the old and the new bytes of
 // both records and the old lengths of both files, flushed to the disk; it goes once both records
 // are there. A journal an earlier version left (no new bytes) is rolled back the same way. A failure in between puts the old bytes back
 // at once (an append is cut back, so the files keep whole records). What a crash, or a failure

@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/helybenhelyreallitas.h"
+#include "common/helybennaplo.h"
+#include "common/naplouzenetek.h"
 #include "common/recordfile.h"
 #include "common/rendszerhiba.h"
 #include "support/fajlhibak.h"

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "common/helybennaplo.h"
 #include "common/messages.h"
 #include "common/setrekord.h"
 #include "exchange/automatikus.h"

@@ -12,7 +12,11 @@
 
 #include "common/betutip.h"
 #include "common/kivonat.h"
-#include "common/naplo.h"
+#include "common/helybenhelyreallitas.h"
+#include "common/helybennaplo.h"
+#include "common/naplokeret.h"
+#include "common/naplouzenetek.h"
+#include "common/rekordfajlok.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
 #include "exchange/helyreallitas.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/naplo.h"
+#include "common/naplouzenetek.h"
 #include "common/setrekord.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetomentes.h"
