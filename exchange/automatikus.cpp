@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "common/fajlmuvelet.h"
+#include "exchange/atvetelnaplo.h"
 #include "exchange/fajlok.h"
 
 namespace {

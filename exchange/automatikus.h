@@ -7,7 +7,9 @@
 
 #include <optional>
 
+#include "common/fajlmuvelet.h"
 #include "exchange/csvimport.h"
+#include "payerstore/atvettforras.h"
 
 // A watched file under import ("x.csv.importalas", kAtvetelUtotag), and one that gave nothing
 // ("x.csv.hibas"). Neither is watched.

@@ -6,9 +6,10 @@
 #include "common/naplouzenetek.h"
 #include "common/recordfile.h"
 #include "common/setrekord.h"
+#include "exchange/atvetelnaplo.h"
 #include "exchange/automatikus.h"
 #include "exchange/konvertalas.h"
-#include "payerstore/fizetocsere.h"
+#include "payerstore/cserehelyreallitas.h"
 
 QString adatfajlokHelyreallitasa(const QString& folder) {
   QStringList uzenet;

@@ -1,5 +1,7 @@
 #include "exchange/torles.h"
 
+#include "exchange/atvetelnaplo.h"
+#include "payerstore/cserehelyreallitas.h"
 #include "payerstore/fizetocsere.h"
 
 CsereEredmeny AdatbazisTorles(const QString& folder, const CsereHorog& horog) {

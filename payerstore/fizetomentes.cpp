@@ -10,7 +10,6 @@
 #include "common/naplokeret.h"
 #include "common/naplouzenetek.h"
 #include "common/recordfile.h"
-#include "payerstore/fizetocsere.h"
 #include "payerstore/fizetofajlok.h"
 
 namespace {
@@ -159,7 +158,7 @@ bool fizetoMentesVisszavonas(const QString& folder, QString* hiba, bool* visszav
     if (!k.ok()) {
       // Whether a journal stands there is not known: that is said, not a save that failed.
       if (hiba)
-        *hiba = !k.olvasas ? QStringLiteral("A(z) %1 napló nem vizsgálható: %2.").arg(helybenNaploNeve(*f), k.olvasas.miert())
+        *hiba = !k.olvasas ? naploNemVizsgalhatoUzenet(helybenNaploNeve(*f), k.olvasas)
                            : helybenNemVonhatoVisszaUzenet(*f, k.hiba());
       return false;
     }

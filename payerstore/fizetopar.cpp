@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/recordfile.h"
+#include "payerstore/cserenaplo.h"
 
 namespace {
 constexpr int kHossz[2] = {NevekRekord::Length, Kozl3sorRekord::Length};

@@ -20,9 +20,9 @@
 
 #include "common/fajlmuvelet.h"
 #include "common/kivonat.h"
-#include "payerstore/fizetocsere.h"
 #include "payerstore/fizetomentes.h"
 #include "payerstore/nevekrekord.h"
+#include "payerstore/olvasandopar.h"
 
 class RecordFile;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/recordfile.h"
+#include "payerstore/cserehelyreallitas.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetopar.h"
 #include "payerstore/ujpar.h"

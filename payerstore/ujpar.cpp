@@ -126,3 +126,11 @@ CsereEredmeny UjPar::csere(const CsereHorog& horog, const QString& forras) {
   const QByteArray kivonatok[2] = {iro_[Nevek]->kivonat.eredmeny(), iro_[Kozl]->kivonat.eredmeny()};
   return fizetoParCsere(folder_, nevek_.nevek, nevek_.kozl, horog, forras, kivonatok);
 }
+
+CsereEredmeny fizetoParIras(const QString& folder, const QByteArray& nevek, const QByteArray& kozl,
+                            const CsereHorog& horog, const QString& forras) {
+  UjPar uj(folder, horog);
+  uj.ir(UjPar::Nevek, nevek);
+  uj.ir(UjPar::Kozl, kozl);
+  return uj.csere(horog, forras);
+}

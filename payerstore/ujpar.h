@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "payerstore/cserenevek.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetopar.h"
 

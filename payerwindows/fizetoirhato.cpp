@@ -1,7 +1,7 @@
 #include "payerwindows/fizetoirhato.h"
 
 #include "common/messages.h"
-#include "payerstore/fizetocsere.h"
+#include "payerstore/cserehelyreallitas.h"
 #include "payerstore/fizetofajlok.h"
 
 QString fizetoIrasTiltas(const Platform& platform, const QString* nevekHiba, const QString* listaHiba,

@@ -16,6 +16,7 @@
 #include "exchange/csvimport.h"
 #include "exchange/konvertalas.h"
 #include "layouts/factory.h"
+#include "payerstore/cserenaplo.h"
 #include "payerstore/fizetofajlok.h"
 #include "payerstore/fizetomentes.h"
 #include "payerstore/parok.h"

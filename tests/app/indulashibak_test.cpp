@@ -13,7 +13,7 @@
 #include "ablakfixture.h"
 #include "common/tricheckbox.h"
 #include "layouts/layoutrecords.h"
-#include "payerstore/fizetocsere.h"
+#include "payerstore/cserenaplo.h"
 #include "payerstore/parok.h"
 #include "payerwindows/fizetolista.h"
 #include "printing/envelopes/boriteklap.h"

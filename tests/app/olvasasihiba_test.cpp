@@ -7,6 +7,7 @@
 #include "ablakfixture.h"
 #include "layouts/elsoinditas.h"
 #include "layouts/layoutrecords.h"
+#include "payerstore/cserenaplo.h"
 #include "payerstore/parok.h"
 #include "payerwindows/fizetolista.h"
 #include "payerwindows/frmfelvet.h"

@@ -22,7 +22,7 @@
 #include "exchange/helyreallitas.h"
 #include "layouts/fjsetrekord.h"
 #include "layouts/layoutrecords.h"
-#include "payerstore/fizetocsere.h"
+#include "payerstore/cserehelyreallitas.h"
 #include "payerstore/parok.h"
 #include "payerwindows/jogcimek.h"
 #include "printing/envelopes/cimkerekordok.h"

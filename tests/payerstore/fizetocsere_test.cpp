@@ -12,8 +12,13 @@
 
 #include "common/naplouzenetek.h"
 #include "common/setrekord.h"
+#include "exchange/atvetelnaplo.h"
+#include "payerstore/atvettforras.h"
+#include "payerstore/cserehelyreallitas.h"
+#include "payerstore/cserenaplo.h"
 #include "payerstore/fizetocsere.h"
 #include "payerstore/fizetomentes.h"
+#include "payerstore/olvasandopar.h"
 #include "payerstore/parok.h"
 #include "payerstore/ugyfeltorles.h"
 #include "support/fajlhibak.h"

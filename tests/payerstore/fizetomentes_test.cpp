@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 
-#include "payerstore/fizetocsere.h"
+#include "payerstore/cserehelyreallitas.h"
 #include "payerstore/fizetomentes.h"
 #include "payerstore/fizetopar.h"
 #include "payerstore/fizetotar.h"
