@@ -20,6 +20,88 @@
 
 namespace {
 
+// The two courses of a journal that is the program's own and whose files are proven.
+CsereHelyreallitas befejezes(const QString& folder, const CsereNaplo& n);
+CsereHelyreallitas visszavonas(const QString& folder, const CsereNaplo& n);
+
+// A journal that stays because what decides its course cannot be read now, or is not the
+// program's own.
+CsereHelyreallitas fuggo(const QString& uzenet) { return {true, amigFuggoben(uzenet), {}}; }
+
+// The swap's recovery, as its steps.
+CsereHelyreallitas csereHelyreallitas(const QString& folder) {
+  const QDir dir(folder);
+  // 1. The journals: an undo's first (once it stands, the change is never rolled forward). One
+  // that cannot be read is neither followed nor removed.
+  FajlEredmeny hiba[2];
+  bool ertelmetlen[2] = {false, false};
+  const std::optional<CsereNaplo> vissza = csereNaploOlvas(dir.filePath(kVisszaNaplo), &hiba[0], &ertelmetlen[0]);
+  const std::optional<CsereNaplo> elore =
+      vissza ? std::nullopt : csereNaploOlvas(dir.filePath(kCsereNaploFile), &hiba[1], &ertelmetlen[1]);
+  // Whether a journal stands there is not known: it is said as a question that failed.
+  for (int i = 0; i < 2; ++i)
+    if (!hiba[i] && !vissza) return fuggo(naploNemVizsgalhatoUzenet(i == 0 ? kVisszaNaplo : kCsereNaploFile, hiba[i]));
+  // 2. No whole journal: the leftovers of a change that never started; the originals are
+  // untouched. The journal itself goes last; leftovers that a failed flush lets come back go at
+  // the next start.
+  std::optional<CsereNaplo> n = vissza ? vissza : elore;
+  // A whole journal whose body the program did not write stays, and is said.
+  for (int i = 0; i < 2 && !vissza; ++i)
+    if (ertelmetlen[i])
+      return fuggo(naploIdegenUzenet(i == 0 ? kVisszaNaplo : kCsereNaploFile, QStringLiteral("a tartalma nem értelmezhető")));
+  if (!n) {
+    FajlEredmeny lista;
+    takaritas(folder, &lista);
+    if (!lista) return {false, maradekokNemKereshetokUzenet(lista), {}};
+    return {};
+  }
+  // 3. A journal that is not the program's own is never followed: it stays with every file it names.
+  const QString naploNev = vissza ? kVisszaNaplo : kCsereNaploFile;
+  const Valasz<QString> idegen = csereIdegen(folder, *n);
+  if (!idegen) return fuggo(naploNemVizsgalhatoUzenet(naploNev, idegen.hiba()));
+  if (!idegen->isEmpty()) return fuggo(naploIdegenUzenet(naploNev, *idegen));
+  // 4. Finished when its files allow, else undone. Files that cannot be asked decide nothing:
+  // the journal stays for a later start.
+  const Valasz<bool> tovabb = vissza ? Valasz<bool>(false) : folytathato(dir, *n);
+  const Valasz<QString> bizonyitatlan = tovabb ? bizonyitas(dir, *n, *tovabb) : Valasz<QString>(tovabb.hiba());
+  if (!bizonyitatlan) return fuggo(fajlokNemVizsgalhatokUzenet(bizonyitatlan.hiba()));
+  // A file that is not the one the change wrote stays, and the journal with it.
+  if (!bizonyitatlan->isEmpty()) return fuggo(naploIdegenUzenet(naploNev, *bizonyitatlan));
+  // 5. Forward or back.
+  return *tovabb ? befejezes(folder, *n) : visszavonas(folder, *n);
+}
+
+}  // namespace
+
+CsereHelyreallitas fizetoParHelyreallitas(const QString& folder) {
+  // A payer saved in place halfway is undone first; while it cannot be, nothing else changes.
+  QString miert;
+  bool visszavonva = false;
+  QStringList helyben;
+  if (!fizetoMentesVisszavonas(folder, &miert, &visszavonva, &helyben)) return {true, amigFuggoben(miert), {}};
+  CsereHelyreallitas h = csereHelyreallitas(folder);
+  h.helybenVisszavont = helyben;
+  for (const QString& f : helyben) {
+    const QString v = helybenVisszavonvaUzenet(f);
+    h.uzenet = h.uzenet.isEmpty() ? v : v + QStringLiteral("\r\n\r\n") + h.uzenet;
+  }
+  if (visszavonva) {
+    const QString v = mentesVisszavonvaUzenet();
+    h.uzenet = h.uzenet.isEmpty() ? v : v + QStringLiteral("\r\n\r\n") + h.uzenet;
+  }
+  return h;
+}
+
+bool fizetoNaploVan(const QString& folder) {
+  const QDir dir(folder);
+  // A name that cannot be asked may hold a journal: the recovery then reads it, or says why not.
+  for (const QString& n : {kCsereNaploFile, kVisszaNaplo, kMentesNaploFile})
+    if (const Valasz<bool> v = vanNeven(dir.filePath(n)); !v || *v) return true;
+  return false;
+}
+
+namespace {
+
 // Puts the new file of the rename `i` of `n` in its target's place, race-proof: the file is opened
 // without following a link and proven again through its descriptor (a file put at its name since
 // the recovery's checks is never taken); that very descriptor gets a second name, which replaces
@@ -152,78 +234,4 @@ CsereHelyreallitas visszavonas(const QString& folder, const CsereNaplo& n) {
   return {false, visszavonvaUzenet(), {}};
 }
 
-// A journal that stays because what decides its course cannot be read now, or is not the
-// program's own.
-CsereHelyreallitas fuggo(const QString& uzenet) { return {true, amigFuggoben(uzenet), {}}; }
-
-// The swap's recovery, as its steps.
-CsereHelyreallitas csereHelyreallitas(const QString& folder) {
-  const QDir dir(folder);
-  // 1. The journals: an undo's first (once it stands, the change is never rolled forward). One
-  // that cannot be read is neither followed nor removed.
-  FajlEredmeny hiba[2];
-  bool ertelmetlen[2] = {false, false};
-  const std::optional<CsereNaplo> vissza = csereNaploOlvas(dir.filePath(kVisszaNaplo), &hiba[0], &ertelmetlen[0]);
-  const std::optional<CsereNaplo> elore =
-      vissza ? std::nullopt : csereNaploOlvas(dir.filePath(kCsereNaploFile), &hiba[1], &ertelmetlen[1]);
-  // Whether a journal stands there is not known: it is said as a question that failed.
-  for (int i = 0; i < 2; ++i)
-    if (!hiba[i] && !vissza) return fuggo(naploNemVizsgalhatoUzenet(i == 0 ? kVisszaNaplo : kCsereNaploFile, hiba[i]));
-  // 2. No whole journal: the leftovers of a change that never started; the originals are
-  // untouched. The journal itself goes last; leftovers that a failed flush lets come back go at
-  // the next start.
-  std::optional<CsereNaplo> n = vissza ? vissza : elore;
-  // A whole journal whose body the program did not write stays, and is said.
-  for (int i = 0; i < 2 && !vissza; ++i)
-    if (ertelmetlen[i])
-      return fuggo(naploIdegenUzenet(i == 0 ? kVisszaNaplo : kCsereNaploFile, QStringLiteral("a tartalma nem értelmezhető")));
-  if (!n) {
-    FajlEredmeny lista;
-    takaritas(folder, &lista);
-    if (!lista) return {false, maradekokNemKereshetokUzenet(lista), {}};
-    return {};
-  }
-  // 3. A journal that is not the program's own is never followed: it stays with every file it names.
-  const QString naploNev = vissza ? kVisszaNaplo : kCsereNaploFile;
-  const Valasz<QString> idegen = csereIdegen(folder, *n);
-  if (!idegen) return fuggo(naploNemVizsgalhatoUzenet(naploNev, idegen.hiba()));
-  if (!idegen->isEmpty()) return fuggo(naploIdegenUzenet(naploNev, *idegen));
-  // 4. Finished when its files allow, else undone. Files that cannot be asked decide nothing:
-  // the journal stays for a later start.
-  const Valasz<bool> tovabb = vissza ? Valasz<bool>(false) : folytathato(dir, *n);
-  const Valasz<QString> bizonyitatlan = tovabb ? bizonyitas(dir, *n, *tovabb) : Valasz<QString>(tovabb.hiba());
-  if (!bizonyitatlan) return fuggo(fajlokNemVizsgalhatokUzenet(bizonyitatlan.hiba()));
-  // A file that is not the one the change wrote stays, and the journal with it.
-  if (!bizonyitatlan->isEmpty()) return fuggo(naploIdegenUzenet(naploNev, *bizonyitatlan));
-  // 5. Forward or back.
-  return *tovabb ? befejezes(folder, *n) : visszavonas(folder, *n);
-}
-
 }  // namespace
-
-CsereHelyreallitas fizetoParHelyreallitas(const QString& folder) {
-  // A payer saved in place halfway is undone first; while it cannot be, nothing else changes.
-  QString miert;
-  bool visszavonva = false;
-  QStringList helyben;
-  if (!fizetoMentesVisszavonas(folder, &miert, &visszavonva, &helyben)) return {true, amigFuggoben(miert), {}};
-  CsereHelyreallitas h = csereHelyreallitas(folder);
-  h.helybenVisszavont = helyben;
-  for (const QString& f : helyben) {
-    const QString v = helybenVisszavonvaUzenet(f);
-    h.uzenet = h.uzenet.isEmpty() ? v : v + QStringLiteral("\r\n\r\n") + h.uzenet;
-  }
-  if (visszavonva) {
-    const QString v = mentesVisszavonvaUzenet();
-    h.uzenet = h.uzenet.isEmpty() ? v : v + QStringLiteral("\r\n\r\n") + h.uzenet;
-  }
-  return h;
-}
-
-bool fizetoNaploVan(const QString& folder) {
-  const QDir dir(folder);
-  // A name that cannot be asked may hold a journal: the recovery then reads it, or says why not.
-  for (const QString& n : {kCsereNaploFile, kVisszaNaplo, kMentesNaploFile})
-    if (const Valasz<bool> v = vanNeven(dir.filePath(n)); !v || *v) return true;
-  return false;
-}
