@@ -109,7 +109,7 @@ void frmLavindor::epit() {
       if (db && allapot_.AktualisRekord <= *db && (rekord = par.tartomany(FizetoPar::Nevek, allapot_.AktualisRekord, 1))) {
         // Another payer in the row's record (the files changed under the list): the payer the
         // row showed, as it was read, and that is said.
-        if (sor.n == allapot_.AktualisRekord && !sorFizetoje(sor, *rekord)) {
+        if (masFizetoASoron(&sor, allapot_.AktualisRekord, &*rekord)) {
           masikFizetoAll(platform_, foAblak(), sor, false);
           if (!sor.rekord.isEmpty()) decodeRecord(sor.rekord, n);
         } else {

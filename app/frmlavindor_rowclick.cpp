@@ -56,8 +56,8 @@ void frmLavindor::ListView1_ItemClick(int sor) {
   FizetoPar par(platform_.folder);
   const Valasz<int32_t> db = par.count();
   // A row the list read from the file also knows its payer beyond what it shows.
-  const ListaFizeto sorFizeto{aktualis, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}};
   const std::optional<uint32_t> jegy = lista->modell()->jegy(sor);
+  const ListaFizeto sorFizeto{aktualis, lista->szoveg(sor, 0), lista->szoveg(sor, 1), {}, jegy};
   if (aktualis >= 1 && (!db || aktualis <= *db)) {
     std::optional<QByteArray> rekord;
     Kozl3sorRekord kozl;
@@ -70,12 +70,12 @@ void frmLavindor::ListView1_ItemClick(int sor) {
       return;
     }
     // Another payer in the row's record (the files changed under the list): no page shows it.
-    if (jegy && (*jegy != fizetoJegy(rekord->constData()) || !sorFizetoje(sorFizeto, *rekord)))
+    if (jegy && masFizetoASoron(&sorFizeto, aktualis, &*rekord))
       return masikFizetoAll(platform_, foAblak(), sorFizeto, false);
     decodeRecord(*rekord, allapot_.Nevek);
     allapot_.Kozl3sor = kozl;
     if (allapot_.AktualisSor.n == aktualis) allapot_.AktualisSor.rekord = *rekord;
-  } else if (jegy && aktualis >= 1) {
+  } else if (jegy && aktualis >= 1 && masFizetoASoron(&sorFizeto, aktualis, nullptr)) {
     // The row's record is beyond the file now.
     return masikFizetoAll(platform_, foAblak(), sorFizeto, false);
   }

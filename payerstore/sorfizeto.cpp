@@ -12,8 +12,14 @@ ListaFizeto listaFizeto(int32_t n, const QByteArray& rekord) {
 
 bool sorFizetoje(const ListaFizeto& sor, const QByteArray& rekord) {
   if (!sor.rekord.isEmpty()) return sor.rekord == rekord;
+  if (sor.jegy && *sor.jegy != fizetoJegy(rekord.constData())) return false;
   const ListaFizeto most = listaFizeto(sor.n, rekord);
   return most.nev == sor.nev && most.cim == sor.cim;
+}
+
+bool masFizetoASoron(const ListaFizeto* sor, int32_t n, const QByteArray* rekord) {
+  if (!sor || sor->n == 0 || sor->n != n) return false;
+  return !rekord || !sorFizetoje(*sor, *rekord);
 }
 
 namespace {

@@ -36,9 +36,8 @@ bool fizetoIrhato(const Platform& platform, const FizetoAllapot& allapot) {
 
 bool sorFizetojeMeg(const Platform& platform, const FizetoAllapot& allapot, const FoAblak& ablak,
                     const QByteArray* rekord) {
-  const ListaFizeto* sor = allapot.Sor;
-  if (!sor || sor->n == 0 || sor->n != allapot.AktualisRekord || (rekord && sorFizetoje(*sor, *rekord))) return true;
-  masikFizetoAll(platform, ablak, *sor, true);
+  if (!masFizetoASoron(allapot.Sor, allapot.AktualisRekord, rekord)) return true;
+  masikFizetoAll(platform, ablak, *allapot.Sor, true);
   return false;
 }
 

@@ -50,9 +50,10 @@ bool cmdDel_Click(const Platform& platform, FizetoAllapot allapot, const FoAblak
   // again, and must still hold the payer asked about.
   const Kerdes most = kerdesOlvasas(platform, allapot.AktualisRekord);
   if (!most.olvasva) return false;
-  if (!most.szoveg || most.rekord != kerdes.rekord) {
+  const ListaFizeto kerdezett = listaFizeto(allapot.AktualisRekord, kerdes.rekord);
+  if (masFizetoASoron(&kerdezett, allapot.AktualisRekord, most.szoveg ? &most.rekord : nullptr)) {
     const bool sorbol = allapot.Sor && allapot.Sor->n == allapot.AktualisRekord;
-    masikFizetoAll(platform, ablak, sorbol ? *allapot.Sor : listaFizeto(allapot.AktualisRekord, kerdes.rekord), true);
+    masikFizetoAll(platform, ablak, sorbol ? *allapot.Sor : kerdezett, true);
     return false;
   }
   gombok(false);

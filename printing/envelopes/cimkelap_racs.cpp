@@ -167,7 +167,7 @@ void CimkeLap::chkCimke1_Click(int k) {
       return;
     }
     // Another payer in the row's record (the files changed under the list): none is placed.
-    if (sor_ && sor_->n == aktualis_ && !sorFizetoje(*sor_, *rekord)) {
+    if (masFizetoASoron(sor_, aktualis_, &*rekord)) {
       const ListaFizeto sor = *sor_;
       b->setValue(0);
       if (masikFizeto) masikFizeto(sor);
