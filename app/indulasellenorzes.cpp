@@ -42,12 +42,13 @@ QString serultFajlokUzenete(const QString& folder) {
 QString nevekHosszUzenete(const QString& folder) {
   const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
   if (!a || !a->regularis()) return {};
-  if (a->meret % NevekRekord::Length == 0) return {};
+  const Valasz<NevekHossz> h = nevekHossza(folder, a->meret);
+  if (h && *h == NevekHossz::Egesz) return {};
   // Whether it reads as a previous version's file: a read that fails is said by the list's load.
-  const Valasz<bool> elozo = elozoValtozatFajlja(folder, a->meret);
-  const QString leiras = nemEgeszLeiras(a->meret, elozo && *elozo);
+  const bool elozo = h && *h == NevekHossz::ElozoValtozat;
+  const QString leiras = nemEgeszLeiras(a->meret, elozo);
   const QString szabaly = QStringLiteral("\r\n") + nemEgeszSzabaly();
-  if (elozo && *elozo)
+  if (elozo)
     return leiras + QStringLiteral(" Az „Adatbázis” menü „Régi adatbázis konvertálása” parancsa alakítja át a "
                                    "mostani változat formájára; addig a címzettek listája nem a fájl valódi "
                                    "tartalmát mutatja.") +

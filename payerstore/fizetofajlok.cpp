@@ -111,14 +111,25 @@ QString nemEgeszTiltas(qint64 hossz, bool elozo) {
   return leiras.isEmpty() ? leiras : leiras + QStringLiteral("\r\n") + nemEgeszSzabaly();
 }
 
+Valasz<NevekHossz> nevekHossza(const QString& folder, qint64 hossz) {
+  if (hossz % NevekRekord::Length == 0) return NevekHossz::Egesz;
+  const Valasz<bool> elozo = elozoValtozatFajlja(folder, hossz);
+  if (!elozo) return elozo.hiba();
+  return *elozo ? NevekHossz::ElozoValtozat : NevekHossz::Csonka;
+}
+
 QString nemEgeszFizetoFajl(const QString& folder) {
   const Valasz<FajlAdat> a = fajlAdat(dataPath(folder, kNevekFile));
   if (!a) return a.hiba().nemOlvashato(kNevekFile);
   // Something else than a regular file is said by the readers and the start-up.
-  if (!a->van || !a->regularis() || a->meret % NevekRekord::Length == 0) return {};
-  const Valasz<bool> elozo = elozoValtozatFajlja(folder, a->meret);
-  if (!elozo) return elozo.hiba().nemOlvashato(kNevekFile);
-  return nemEgeszTiltas(a->meret, *elozo);
+  if (!a->van || !a->regularis()) return {};
+  return nemEgeszFizetoFajl(folder, a->meret);
+}
+
+QString nemEgeszFizetoFajl(const QString& folder, qint64 hossz) {
+  const Valasz<NevekHossz> h = nevekHossza(folder, hossz);
+  if (!h) return h.hiba().nemOlvashato(kNevekFile);
+  return nemEgeszTiltas(hossz, *h == NevekHossz::ElozoValtozat);
 }
 
 QString nevekOlvasasiHiba(const QString& folder) {

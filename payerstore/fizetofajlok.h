@@ -39,11 +39,20 @@ QString nemEgeszSzabaly();
 // for a whole length.
 QString nemEgeszTiltas(qint64 hossz, bool elozo);
 
+// The whole-file check: what nevek1.dat in `folder`, `hossz` bytes long, is: a whole number of
+// current records (none too), a previous version's file (elozoValtozatFajlja), or a file whose
+// last record is partial. A whole length is never read; a read of the content that fails is its
+// error.
+enum class NevekHossz { Egesz, ElozoValtozat, Csonka };
+[[nodiscard]] Valasz<NevekHossz> nevekHossza(const QString& folder, qint64 hossz);
+
 // Why the payer files may not be changed now but by the conversion of the previous version's
 // file and the deletion of the whole database: nevek1.dat is no whole number of current records
 // (nemEgeszLeiras and the rule). A question about its length, or a read of its content, that
 // fails is a read that failed, and refuses as well. Empty while it is whole, or missing.
 QString nemEgeszFizetoFajl(const QString& folder);
+// The same for nevek1.dat of `hossz` bytes, as a writer opened it.
+QString nemEgeszFizetoFajl(const QString& folder, qint64 hossz);
 
 // Start-up, before the list is loaded: empty when nevek1.dat is missing or can be read; else
 // the Hungarian message that it cannot be read (no permission, a folder, a FIFO or another

@@ -61,10 +61,8 @@ FizetoMentes ujFizetoMentes(const QString& folder, const NevekRekord& r, const K
   // The length of the file as opened for this save, not a count taken before it.
   const Valasz<FajlAdat> a = fajlAdat(nevek.handle(), kNevekFile, nevek.path());
   if (!a) return {FizetoMentes::Valtozatlan, a.hiba().nemOlvashato(kNevekFile)};
-  if (a->meret % NevekRekord::Length != 0) {
-    const Valasz<bool> elozo = elozoValtozatFajlja(folder, a->meret);
-    return {FizetoMentes::Valtozatlan, elozo ? nemEgeszTiltas(a->meret, *elozo) : elozo.hiba().nemOlvashato(kNevekFile)};
-  }
+  if (const QString nemEgesz = nemEgeszFizetoFajl(folder, a->meret); !nemEgesz.isEmpty())
+    return {FizetoMentes::Valtozatlan, nemEgesz};
   const auto n = int32_t(a->meret / NevekRekord::Length + 1);
   if (hely) *hely = n;
   return mentes(folder, nevek, kozl, n, r, k, horog);
