@@ -38,7 +38,7 @@ std::optional<QString> forrasTorlese(const QString& forras) {
   const QString mappa = QFileInfo(forras).absolutePath();
   const Valasz<FajlAdat> mappaAdat = fajlAdat(mappa);
   if (!mappaAdat && mappaAdat.hiba().errnum != ENOTDIR) k(Valasz<bool>(mappaAdat.hiba()));
-  if (!k.ok()) return forrasNemVizsgalhatoUzenet(forras, k.hiba);
+  if (!k.ok()) return forrasMaradtUzenet(forras, false, k.hiba);
   if (!eredeti.isEmpty() && !forrasVan && eredetiVan) return forrasIsmetAllUzenet(eredeti);
   // A claimed file whose folder is gone (a removed stick, a deleted folder) went with it; its
   // claimed name is never taken up again, so it counts as removed.
@@ -46,6 +46,6 @@ std::optional<QString> forrasTorlese(const QString& forras) {
   FajlEredmeny e;
   if (!mappaNincs) e = torles(forras);
   if (e && !mappaNincs) e = mappaSzinkron(mappa);
-  if (!e) return forrasNemTorolhetoUzenet(forras, e);
+  if (!e) return forrasMaradtUzenet(forras, true, e);
   return std::nullopt;
 }

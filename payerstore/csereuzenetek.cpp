@@ -49,10 +49,9 @@ QString csereMappaSzinkronHibaUzenet(const FajlEredmeny& e) {
       QStringLiteral("A címzettek fájljai lecserélődtek, de a lemez hibát jelzett a mappájuk kiírásakor: %1.").arg(e.miert()));
 }
 
-QString forrasNemVizsgalhatoUzenet(const QString& forras, const FajlEredmeny& e) {
-  return QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja (%1) nem "
-                        "vizsgálható: %2.")
-      .arg(forras, e.miert());
+QString forrasMaradtUzenet(const QString& forras, bool torles, const FajlEredmeny& e) {
+  return QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja (%1) nem %2: %3.")
+      .arg(forras, torles ? QStringLiteral("törölhető") : QStringLiteral("vizsgálható"), e.miert());
 }
 
 QString forrasIsmetAllUzenet(const QString& eredeti) {
@@ -60,12 +59,6 @@ QString forrasIsmetAllUzenet(const QString& eredeti) {
                         "áll: az adatai már beolvasásra kerültek. Törölje vagy tegye máshová a fájlt, különben "
                         "kétszer kerülne beolvasásra.")
       .arg(eredeti);
-}
-
-QString forrasNemTorolhetoUzenet(const QString& forras, const FajlEredmeny& e) {
-  return QStringLiteral("A címzettek fájljainak legutóbbi változása befejeződött, de a forrásfájlja (%1) nem "
-                        "törölhető: %2.")
-      .arg(forras, e.miert());
 }
 
 QString atnevezesNemFejezhetoBeUzenet(const FajlEredmeny& e) {

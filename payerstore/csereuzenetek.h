@@ -34,9 +34,10 @@ QString csereMappaSzinkronHibaUzenet(const FajlEredmeny& e);
 
 // ---- The source file of a made change ----
 
-QString forrasNemVizsgalhatoUzenet(const QString& forras, const FajlEredmeny& e);
+// The change is made, but its source file could not be asked about, or (`torles`) removed.
+QString forrasMaradtUzenet(const QString& forras, bool torles, const FajlEredmeny& e);
+// The change is made, but its source file stands again under its unclaimed name `eredeti`.
 QString forrasIsmetAllUzenet(const QString& eredeti);
-QString forrasNemTorolhetoUzenet(const QString& forras, const FajlEredmeny& e);
 
 // ---- The recovery ----
 
