@@ -78,7 +78,7 @@ CsereHelyreallitas fizetoParHelyreallitas(const QString& folder) {
   QString miert;
   bool visszavonva = false;
   QStringList helyben;
-  if (!fizetoMentesVisszavonas(folder, &miert, &visszavonva, &helyben)) return {true, amigFuggoben(miert), {}};
+  if (!fizetoMentesVisszavonas(folder, &miert, &visszavonva, &helyben)) return fuggo(miert);
   CsereHelyreallitas h = csereHelyreallitas(folder);
   h.helybenVisszavont = helyben;
   for (const QString& f : helyben) {
