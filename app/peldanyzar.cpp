@@ -19,7 +19,7 @@ QString zarNyitas(const QString& path, int& fd, bool& irasra) {
   const Valasz<FajlAdat> elotte = fajlAdat(path, false);
   if (!elotte) return elotte.hiba().miert();
   if (elotte->link()) return QStringLiteral("szimbolikus link áll a helyén, amelyet a program nem követ");
-  if (elotte->van && !elotte->regularis()) return FajlEredmeny{0, elotte->fajta()}.miert();
+  if (elotte->van && !elotte->regularis()) return FajlEredmeny{0, elotte->fajta(), {}}.miert();
   FajlEredmeny e;
   // Opening for writing changes nothing in the file: neither its bytes nor its time.
   fd = regularisNyitas(path, O_RDWR | O_CREAT | O_NOFOLLOW, &e);

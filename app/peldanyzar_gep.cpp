@@ -311,7 +311,7 @@ GepZar::Lepes GepZar::meglevo() {
   if (!a) return hibas(a.hiba().miert());
   if (!a->van) return Lepes::Ujra;  // gone since: made again
   if (a->link()) return hibas(QStringLiteral("szimbolikus link áll a helyén, amelyet a program nem követ"));
-  if (!a->regularis()) return hibas(FajlEredmeny{0, a->fajta()}.miert());
+  if (!a->regularis()) return hibas(FajlEredmeny{0, a->fajta(), {}}.miert());
   FajlEredmeny e;
   const std::optional<QByteArray> b = regularisOlvasas(path_, kMaxHossz, &e);
   if (!b) return hibas(e.miert());

@@ -300,7 +300,7 @@ int linkNelkulNyitas(const QString& path, int flags, FajlEredmeny* e, quint64 li
     } while (fd < 0 && errno == EINTR);
     // A link put at the name since the question: not followed, and said as what it is.
     if (fd < 0) {
-      h = errno == ELOOP ? FajlEredmeny{0, QStringLiteral("link")} : hibaErrno();
+      h = errno == ELOOP ? FajlEredmeny{0, QStringLiteral("link"), {}} : hibaErrno();
     } else if (const Valasz<FajlAdat> a = fajlAdat(fd, QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath()); !a) {
       h = a.hiba();
     } else if (!a->regularis()) {

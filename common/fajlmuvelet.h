@@ -24,7 +24,7 @@ struct FajlEredmeny {
   explicit operator bool() const { return ok(); }
   // The reason in Hungarian, without a closing full stop; empty when it worked.
   QString miert() const;
-  static FajlEredmeny hiba(int errnum) { return {errnum, {}}; }
+  static FajlEredmeny hiba(int errnum) { return {errnum, {}, {}}; }
   // The message of a read of file `fajl` that failed so: "A(z) … fájl nem olvasható: …."; where
   // its journal could not be asked about, that the journal cannot be examined.
   QString nemOlvashato(const QString& fajl) const;

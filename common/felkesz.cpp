@@ -45,7 +45,7 @@ FelkeszFajl::FelkeszFajl(const QString& path) {
   }
   const Valasz<FajlAdat> regi = fajlAdat(cel_);
   if (!regi || (regi->van && !regi->regularis())) {
-    hibas(Hol::Letrehozas, regi ? FajlEredmeny{0, regi->fajta()} : regi.hiba());
+    hibas(Hol::Letrehozas, regi ? FajlEredmeny{0, regi->fajta(), {}} : regi.hiba());
     return;
   }
   // A file the user may not write is not replaced either, though its folder would allow it.

@@ -78,7 +78,7 @@ HelybenIrasEredmeny helybenIras(const QString& naplo, const QList<HelybenCel>& c
       r.visszairas.append({celok[k].nev, !most      ? most.hiba()
                                          : !nyitott ? nyitott.hiba()
                                          : !most->van ? FajlEredmeny::hiba(ENOENT)
-                                                      : FajlEredmeny{0, most->fajta().isEmpty() ? QStringLiteral("más fájl") : most->fajta()}});
+                                                      : FajlEredmeny{0, most->fajta().isEmpty() ? QStringLiteral("más fájl") : most->fajta(), {}}});
     }
     if (r.visszairas.isEmpty()) r.visszairas = nyitottakVisszairasa(sajat);
     if (r.visszairas.isEmpty()) {

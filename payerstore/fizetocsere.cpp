@@ -71,7 +71,7 @@ std::optional<QString> mentes(const QDir& dir, const QString& hova, const QStrin
   if (!a->van) return kNincs;
   // Something else than a file (a FIFO, a folder) at the name is never read nor replaced.
   if (!a->regularis() && !a->link()) {
-    hiba = FajlEredmeny{0, a->fajta()};
+    hiba = FajlEredmeny{0, a->fajta(), {}};
     return std::nullopt;
   }
   if (const FajlEredmeny e = masodikNev(cel, m); !e) {

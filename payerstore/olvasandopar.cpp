@@ -11,7 +11,7 @@
 #include "payerstore/nevekrekord.h"
 
 OlvasottPar olvasandoPar(const QString& folder) {
-  const OlvasottPar sajat{kNevekFile, kKozl3sorFile};
+  const OlvasottPar sajat{kNevekFile, kKozl3sorFile, {}};
   if (!fizetoNaploVan(folder) || !fizetoParHelyreallitas(folder).fuggoben) return sajat;
   // A change stays unfinished.
   const QDir dir(folder);
@@ -57,6 +57,6 @@ OlvasottPar olvasandoPar(const QString& folder) {
   if (teljes) return regi;
   // No backups (a journal of an earlier version): the new pair, whole, where the journal has it.
   const OlvasottPar uj{k(regularis(dir.filePath(n->a[0].honnan))) ? n->a[0].honnan : n->a[0].hova,
-                       k(regularis(dir.filePath(n->a[1].honnan))) ? n->a[1].honnan : n->a[1].hova};
+                       k(regularis(dir.filePath(n->a[1].honnan))) ? n->a[1].honnan : n->a[1].hova, {}};
   return k.ok() ? uj : hibas();
 }

@@ -16,7 +16,7 @@ SheetRecorder::~SheetRecorder() { recorder = nullptr; }
 void Sheet::note(SheetItem::Kind kind, const QRectF& rect, const QString& text) {
   // Millimetres of the sheet, also for text drawn turned.
   const QTransform mm = p_.worldTransform() * QTransform::fromScale(1 / kPxPerMm, 1 / kPxPerMm);
-  if (recorder) recorder->items_.push_back({kind, mm.mapRect(rect), text});
+  if (recorder) recorder->items_.push_back({kind, mm.mapRect(rect), text, {}});
 }
 
 void Sheet::write(const QRectF& area, int flags, const QString& s) {
