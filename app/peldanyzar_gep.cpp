@@ -2,21 +2,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include "app/peldanyzar.h"
@@ -26,32 +23,10 @@
 
 namespace {
 
-const QByteArray kFejlec = "LAVINDOR GEPZAR 1";
 constexpr qint64 kMaxHossz = 4096;
 // The names the lock's own temporary files and claims have beside it, and nothing else.
 const QRegularExpression kSajatNevek(QStringLiteral("^lavindor-gep\\.lock\\.(atvetel-([0-9]+|[0-9a-f]{16})|uj-[0-9a-f]{16})$"));
 const QRegularExpression kIdeiglenes(QStringLiteral("^lavindor-gep\\.lock\\.uj-[0-9a-f]{16}$"));
-
-// The first line of a small system file, trimmed; empty where it cannot be read.
-QString rendszerSor(const QString& path) {
-  const std::optional<QByteArray> b = regularisOlvasas(path, 256);
-  return b ? QString::fromUtf8(b->split('\n').value(0)).trimmed() : QString();
-}
-
-// When process `pid` started, in clock ticks after the boot (the 22nd field of its stat);
-// 0 where it cannot be told.
-qint64 folyamatIndulasa(qint64 pid) {
-  const std::optional<QByteArray> b = regularisOlvasas(QStringLiteral("/proc/%1/stat").arg(pid), 1024);
-  if (!b) return 0;
-  // The name in parentheses may hold blanks: the fields are counted after its end.
-  const qsizetype zaro = b->lastIndexOf(')');
-  if (zaro < 0) return 0;
-  const QList<QByteArray> mezok = b->mid(zaro + 2).split(' ');
-  return mezok.size() > 19 ? mezok[19].toLongLong() : 0;
-}
-
-// A value of the lock file: one line, whatever it held.
-QString egySor(QString s) { return s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 
 QString idopont(const QDateTime& t) { return t.toLocalTime().toString(QStringLiteral("yyyy.MM.dd. HH:mm")); }
 
@@ -135,15 +110,15 @@ FajlEredmeny kizaroNevAdas(const QString& tmp, const QString& path, const QByteA
   return e || !foglalt(e, path) ? e : FajlEredmeny::hiba(EEXIST);
 }
 
-// Whether the process `g` names, of this computer, still runs: the same boot, a process of
-// that number, started when it did (a number used again by another process is not it).
-bool fut(const ZarGazda& g, const ZarGazda& sajat) {
-  if (g.folyamat <= 0 || g.folyamat > INT_MAX) return false;
-  if (!g.rendszerIndulas.isEmpty() && !sajat.rendszerIndulas.isEmpty() && g.rendszerIndulas != sajat.rendszerIndulas)
-    return false;
-  if (::kill(pid_t(g.folyamat), 0) != 0 && errno == ESRCH) return false;
-  const qint64 indulas = folyamatIndulasa(g.folyamat);
-  return g.folyamatIndulas == 0 || indulas == 0 || indulas == g.folyamatIndulas;
+// Writes `tartalom` whole under the temporary name `tmp` and gives it the name `path` in one
+// rename, replacing what stands there, so the name never stands free (`mappaIs`: the folder
+// flushed in between); where the rename failed, the temporary file goes.
+FajlEredmeny csereIras(const QString& tmp, const QString& path, const QByteArray& tartalom, bool mappaIs) {
+  if (const FajlEredmeny w = ujFajl(tmp, tartalom); !w) return w;
+  if (mappaIs) (void)mappaSzinkron(QFileInfo(path).absolutePath());
+  const FajlEredmeny r = atnevezes(tmp, path);
+  if (!r) torles(tmp);
+  return r;
 }
 
 // "2 perc" or "90 másodperc".
@@ -153,68 +128,6 @@ QString idotartam(qint64 ms) {
 }
 
 }  // namespace
-
-ZarGazda ZarGazda::sajat() {
-  ZarGazda g;
-  g.gep = QSysInfo::machineHostName();
-  if (g.gep.isEmpty()) g.gep = rendszerSor(QStringLiteral("/proc/sys/kernel/hostname"));
-  g.gepAzonosito = rendszerSor(QStringLiteral("/etc/machine-id"));
-  const passwd* pw = ::getpwuid(::geteuid());
-  g.felhasznalo = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(::geteuid());
-  g.folyamat = ::getpid();
-  g.folyamatIndulas = folyamatIndulasa(g.folyamat);
-  g.rendszerIndulas = rendszerSor(QStringLiteral("/proc/sys/kernel/random/boot_id"));
-  const QDateTime most = QDateTime::currentDateTime();
-  g.ota = most.addMSecs(-most.time().msec());
-  return g;
-}
-
-QByteArray ZarGazda::szoveg() const {
-  // The counter keeps its width, so a renewal keeps the file's length (a share may keep a
-  // length it read for a while).
-  const QString s = QStringLiteral("gep=%1\ngepazonosito=%2\nfelhasznalo=%3\nfolyamat=%4\nfolyamatindulas=%5\n"
-                                   "rendszerindulas=%6\nota=%7\nmappa=%8\njel=%9\n")
-                        .arg(egySor(gep), egySor(gepAzonosito), egySor(felhasznalo))
-                        .arg(folyamat)
-                        .arg(folyamatIndulas)
-                        .arg(egySor(rendszerIndulas), ota.toString(Qt::ISODate), egySor(mappa), egySor(jel)) +
-                    QStringLiteral("frissites=%1\nszamlalo=%2\n").arg(frissites).arg(szamlalo, 10, 10, QLatin1Char('0'));
-  return kFejlec + '\n' + s.toUtf8();
-}
-
-std::optional<ZarGazda> ZarGazda::olvas(const QByteArray& szoveg) {
-  const QList<QByteArray> sorok = szoveg.split('\n');
-  if (sorok.value(0) != kFejlec) return std::nullopt;
-  ZarGazda g;
-  for (const QByteArray& sor : sorok.mid(1)) {
-    const qsizetype e = sor.indexOf('=');
-    if (e < 0) continue;
-    const QByteArray kulcs = sor.left(e);
-    const QString ertek = QString::fromUtf8(sor.mid(e + 1));
-    if (kulcs == "gep") g.gep = ertek;
-    else if (kulcs == "gepazonosito") g.gepAzonosito = ertek;
-    else if (kulcs == "felhasznalo") g.felhasznalo = ertek;
-    else if (kulcs == "folyamat") g.folyamat = ertek.toLongLong();
-    else if (kulcs == "folyamatindulas") g.folyamatIndulas = ertek.toLongLong();
-    else if (kulcs == "rendszerindulas") g.rendszerIndulas = ertek;
-    else if (kulcs == "ota") g.ota = QDateTime::fromString(ertek, Qt::ISODate);
-    else if (kulcs == "mappa") g.mappa = ertek;
-    else if (kulcs == "jel") g.jel = ertek;
-    else if (kulcs == "frissites") g.frissites = ertek.toLongLong();
-    else if (kulcs == "szamlalo") g.szamlalo = ertek.toLongLong();
-  }
-  // A lock written after a failed host-name lookup still names its machine and boot.
-  if (g.folyamat <= 0 || (g.gep.isEmpty() && g.gepAzonosito.isEmpty())) return std::nullopt;
-  return g;
-}
-
-bool ZarGazda::ugyanazAGep(const ZarGazda& o) const {
-  if (!gepAzonosito.isEmpty() && !o.gepAzonosito.isEmpty() && gepAzonosito != o.gepAzonosito) return false;
-  if (!gep.isEmpty() && !o.gep.isEmpty()) return gep.compare(o.gep, Qt::CaseInsensitive) == 0;
-  // A name missing: only the same machine in the same boot is this computer.
-  return !gepAzonosito.isEmpty() && !o.gepAzonosito.isEmpty() && !rendszerIndulas.isEmpty() &&
-         rendszerIndulas == o.rendszerIndulas;
-}
 
 ZarFigyeles gepZarFigyeles() {
   return [](const QString& szoveg, qint64 ms, const std::function<bool()>& valtozott) {
@@ -319,7 +232,7 @@ GepZar::Lepes GepZar::meglevo() {
   masik_ = g ? *g : ZarGazda{};
   if (g && sajat_.ugyanazAGep(*g)) {
     // Left by a program of this computer that no longer runs.
-    if (!fut(*g, sajat_)) return atvetel(*b);
+    if (!zarGazdaFut(*g, sajat_)) return atvetel(*b);
     // Its program runs: in this folder, or in the one this folder was copied from (on the
     // same disk another folder is another directory; on another disk it cannot be told).
     const QStringList hol = g->mappa.split(u':');
@@ -341,7 +254,7 @@ GepZar::Lepes GepZar::meglevo() {
       const std::optional<QByteArray> t = regularisOlvasas(QDir(folder_).filePath(QString::fromUtf8(n)), kMaxHossz);
       const std::optional<ZarGazda> k = t ? ZarGazda::olvas(*t) : std::nullopt;
       if (!k) continue;
-      if (!sajat_.ugyanazAGep(*k) || fut(*k, sajat_)) {
+      if (!sajat_.ugyanazAGep(*k) || zarGazdaFut(*k, sajat_)) {
         masik_ = *k;
         sajatHalott = false;
         break;
@@ -420,7 +333,7 @@ GepZar::Lepes GepZar::atvetel(const QByteArray& regi, bool ujra) {
     const Olvasott o = olvasas(ig);
     const std::optional<ZarGazda> k = ZarGazda::olvas(o.b);
     const std::optional<ZarGazda> g = ZarGazda::olvas(regi);
-    const bool ottmaradt = k && ((sajat_.ugyanazAGep(*k) && !fut(*k, sajat_)) || (g && !g->jel.isEmpty() && k->jel == g->jel));
+    const bool ottmaradt = k && ((sajat_.ugyanazAGep(*k) && !zarGazdaFut(*k, sajat_)) || (g && !g->jel.isEmpty() && k->jel == g->jel));
     if (ottmaradt && ujra) {
       torles(ig);
       return atvetel(regi, false);
@@ -437,14 +350,7 @@ GepZar::Lepes GepZar::atvetel(const QByteArray& regi, bool ujra) {
   if (!most.e.ok()) return vege(hibas(most.e.miert()));
   if (!most.van) return vege(Lepes::Ujra);  // gone since: made anew
   if (most.b != regi) return vege(masikTartja(most.b));
-  const QString tmp = ideiglenes();
-  if (const FajlEredmeny w = ujFajl(tmp, tartalom_); !w) return vege(hibas(w.miert()));
-  (void)mappaSzinkron(folder_);
-  // Replaced in one step: the name never stands free.
-  if (const FajlEredmeny r = atnevezes(tmp, path_); !r) {
-    torles(tmp);
-    return vege(hibas(r.miert()));
-  }
+  if (const FajlEredmeny w = csereIras(ideiglenes(), path_, tartalom_, true); !w) return vege(hibas(w.miert()));
   (void)mappaSzinkron(folder_);
   const Olvasott utana = olvasas(path_);
   if (utana.e.ok() && utana.van && utana.b == tartalom_) {
@@ -518,13 +424,7 @@ bool GepZar::frissit() {
   ZarGazda uj = sajat_;
   ++uj.szamlalo;
   const QByteArray t = uj.szoveg();
-  const QString tmp = ideiglenes();
-  FajlEredmeny w = ujFajl(tmp, t);
-  if (w) w = atnevezes(tmp, path_);
-  if (!w) {
-    torles(tmp);
-    return vege(hiba(w.miert()));
-  }
+  if (const FajlEredmeny w = csereIras(ideiglenes(), path_, t, false); !w) return vege(hiba(w.miert()));
   sajat_ = uj;
   tartalom_ = t;
   hibaMondva_ = false;

@@ -20,40 +20,16 @@
 // by a claim named after the lock's content, made by an exclusive create.
 // A folder this process cannot write runs without one: nothing can be changed there.
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+#include "app/zargazda.h"
+
 class MessageBoxes;
 
 inline const QString kGepZarFile = QStringLiteral("lavindor-gep.lock");
-
-// Who holds a folder, as its lock file says.
-struct ZarGazda {
-  QString gep;              // the computer's name
-  QString gepAzonosito;     // the system's machine id (empty where there is none)
-  QString felhasznalo;      // the user's login name
-  qint64 folyamat = 0;      // the process id
-  qint64 folyamatIndulas = 0;  // the process's start, in clock ticks after the boot
-  QString rendszerIndulas;  // the boot's id: a process of another boot no longer runs
-  QDateTime ota;            // since when it holds the folder (its own clock: only shown)
-  QString mappa;            // the folder's identity (device:inode) as the holder saw it
-  QString jel;              // random, this hold's own: names its temporary files
-  qint64 frissites = 0;     // how often it renews, in seconds (0: not said, an earlier version)
-  qint64 szamlalo = 0;      // its renewals so far: each changes the content
-
-  // This process (without the hold's own fields, which the lock sets).
-  static ZarGazda sajat();
-  // The lock file's content, and the holder read back from one (nothing for anything else).
-  QByteArray szoveg() const;
-  static std::optional<ZarGazda> olvas(const QByteArray& szoveg);
-  // Whether `o` runs on the computer this one runs on: the same host name and machine id (a
-  // cloned computer keeps the machine id, not the name), or, where a name is missing, the same
-  // boot of the same machine.
-  bool ugyanazAGep(const ZarGazda& o) const;
-};
 
 // How a start waits while it watches another's lock: shows `szoveg` and waits up to `ms`
 // milliseconds, asking `valtozott` every second whether the lock changed (which ends the wait).
