@@ -107,6 +107,10 @@ void celok(http_t* http, QStringList& nevek, QString& alap) {
 QString nemValaszolt(int ms) {
   return QStringLiteral("a nyomtatási rendszer (CUPS) %1 másodperc alatt sem válaszolt").arg(qMax(1, ms / 1000));
 }
+// The same as a print's reason: nothing reached printer `name`.
+QString nemValaszoltNyomtatas(int ms, const QString& name) {
+  return QStringLiteral("%1, így a(z) %2 nyomtatóra semmi sem lett elküldve").arg(nemValaszolt(ms), name);
+}
 }  // namespace
 
 QtPrinter::QtPrinter(const QString& programFolder, const CupsVarakozas& varakozas)
@@ -438,7 +442,7 @@ Meghajto meghajtoLeirasa(const QString& name, CupsIdo hatarido, int ms) {
     cupsFileClose(f);
   });
   if (v == CupsValasz::NemValaszolt)
-    throw nemNyomtatva(QStringLiteral("%1, így a(z) %2 nyomtatóra semmi sem lett elküldve").arg(nemValaszolt(ms), name));
+    throw nemNyomtatva(nemValaszoltNyomtatas(ms, name));
   if (v == CupsValasz::NincsUtemezo) throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató nem érhető el").arg(name));
   Meghajto m;
   if (l->allapot == HTTP_STATUS_NOT_FOUND) {
@@ -546,8 +550,7 @@ void QtPrinter::send(const PrintedDocument& doc, int index) {
     if (d) cupsFreeDests(1, d);
   });
   if (v == CupsValasz::NemValaszolt)
-    throw nemNyomtatva(
-        QStringLiteral("%1, így a(z) %2 nyomtatóra semmi sem lett elküldve").arg(nemValaszolt(varakozas_.nyomtatas), name));
+    throw nemNyomtatva(nemValaszoltNyomtatas(varakozas_.nyomtatas, name));
   const QPrinterInfo info = *van ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
   if (info.isNull()) throw nemNyomtatva(QStringLiteral("a(z) %1 nyomtató nem érhető el").arg(name));
   // A stopped queue (stopped by hand, or by CUPS after a failing job) would take the job and
