@@ -1,4 +1,3 @@
-#include "layouts/elsoinditas.h"
 #include "layouts/frmsetup.h"
 
 #include <QGuiApplication>
@@ -8,6 +7,7 @@
 #include "common/messages.h"
 #include "common/printer.h"
 #include "common/recordfile.h"
+#include "layouts/elsoinditas.h"
 #include "payerwindows/jogcimek.h"
 
 namespace {
